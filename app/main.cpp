@@ -1,0 +1,127 @@
+// Demo host: loads the plug-in the way the real host does, over a simulated site.
+
+#include "DemoHostWindow.h"
+
+#include "LumGUI/LumGUI.h"
+#include "LumPluginAPI/IAbstractUI.h"
+#include "LumPluginAPI/IAbstractWidget.h"
+#include "LumPluginAPI/IClientUIPluginAPI.h"
+#include "sim/SimSite.h"
+#include "sim/SimTarnManager.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+int Fail(const QString& strText)
+{
+    std::fprintf(stderr, "pelmora_demo: %s\n", qPrintable(strText));
+    return 1;
+}
+
+QString DefaultPluginPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins/libPelmora.so");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pelmora_demo"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Demo host for the ACS Monitor plug-in."));
+    parser.addHelpOption();
+    const QCommandLineOption pluginOption(QStringLiteral("plugin"),
+                                          QStringLiteral("Plug-in file to load."),
+                                          QStringLiteral("PATH"), DefaultPluginPath());
+    const QCommandLineOption siteOption(QStringLiteral("site"),
+                                        QStringLiteral("Site file (JSON) to simulate."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption skinOption(QStringLiteral("skin"),
+                                        QStringLiteral("Skin version (folder under ./Skin/)."),
+                                        QStringLiteral("VERSION"), QStringLiteral("theme1"));
+    const QCommandLineOption snapshotOption(
+        QStringLiteral("snapshot"),
+        QStringLiteral("Render the window once the page has settled, write it and exit."),
+        QStringLiteral("FILE.png"));
+    parser.addOptions({pluginOption, siteOption, skinOption, snapshotOption});
+    parser.process(app);
+
+    LumGUI::SetSkinVersion(parser.value(skinOption));
+
+    QString strError;
+    std::unique_ptr<Sim::SimSite> pSite;
+    if (parser.isSet(siteOption)) {
+        pSite = Sim::SimSite::LoadFile(parser.value(siteOption), &strError);
+    } else {
+        QFile builtIn(QStringLiteral(":/sites/demo.json"));
+        builtIn.open(QIODevice::ReadOnly);
+        pSite = Sim::SimSite::LoadJson(builtIn.readAll(), QStringLiteral("demo.json"), &strError);
+    }
+    if (!pSite)
+        return Fail(strError);
+
+    const QString strPluginPath = parser.value(pluginOption);
+    QPluginLoader loader(strPluginPath);
+    const QJsonObject metaData = loader.metaData();
+    if (metaData.isEmpty())
+        return Fail(QStringLiteral("%1: %2").arg(strPluginPath, loader.errorString()));
+    const QJsonArray keys = metaData.value(QStringLiteral("MetaData")).toObject().value(
+        QStringLiteral("Keys")).toArray();
+    if (!keys.contains(QStringLiteral("Pelmora")))
+        return Fail(QStringLiteral("%1: not an ACS Monitor plug-in (no key \"Pelmora\")")
+                        .arg(strPluginPath));
+    QObject* pInstance = loader.instance();
+    if (!pInstance)
+        return Fail(QStringLiteral("%1: %2").arg(strPluginPath, loader.errorString()));
+    auto* pPlugin = qobject_cast<LumPluginAPI::IClientUIPluginAPI*>(pInstance);
+    if (!pPlugin)
+        return Fail(QStringLiteral("%1: the plug-in has no client-UI interface").arg(strPluginPath));
+
+    auto* pWindow = new DemoHostWindow;
+    pSite->TarnManager()->SetMainWindow(pWindow);
+    for (LumPluginAPI::IAbstractResourceManager* pManager : pSite->ResourceManagers())
+        pPlugin->AddResourceManager(pManager);
+    if (!pPlugin->Initialize() || !pPlugin->Start())
+        return Fail(QStringLiteral("%1: the plug-in did not start").arg(strPluginPath));
+    pPlugin->CreateUI();
+    LumPluginAPI::IAbstractUI* pUI = pPlugin->GetUI();
+    LumPluginAPI::IAbstractWidget* pPage = pUI ? pUI->GetMainWidget() : nullptr;
+    if (!pPage)
+        return Fail(QStringLiteral("%1: the plug-in has no page").arg(strPluginPath));
+    pWindow->AddPage(pPage);
+    pWindow->resize(1440, 900);
+    pWindow->show();
+
+    int iExitCode = 0;
+    if (parser.isSet(snapshotOption)) {
+        const QString strSnapshot = parser.value(snapshotOption);
+        // Door states are asked for 100 ms after the page is shown and answered later.
+        QTimer::singleShot(1500, pWindow, [&] {
+            if (!pWindow->grab().save(strSnapshot)) {
+                Fail(QStringLiteral("cannot write %1").arg(strSnapshot));
+                iExitCode = 1;
+            }
+            QCoreApplication::quit();
+        });
+    }
+    const int iLoopCode = app.exec();
+
+    pPlugin->Stop();
+    pPlugin->ReleaseUI();
+    pSite->TarnManager()->SetMainWindow(nullptr);
+    delete pWindow; // deletes the page container, which detaches from the host
+    pSite.reset();
+    return iExitCode ? iExitCode : iLoopCode;
+}

@@ -1,0 +1,10 @@
+#include "KorvModel/ACSTreeModelExpand.h"
+#include "KorvModel/ACSUserDataManager.h"
+
+namespace KorvModel {
+
+ACSTreeModelExpand::ACSTreeModelExpand(QObject* parent) : QObject(parent) {}
+ACSTreeModelExpand::~ACSTreeModelExpand() = default;
+ACSUserDataManager::~ACSUserDataManager() = default;
+
+} // namespace KorvModel

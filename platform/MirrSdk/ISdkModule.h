@@ -1,0 +1,18 @@
+#pragma once
+
+#include "MirrSdk/MirrSdkMsg.h"
+
+class ISdkModule;
+
+// The SDK calls this on a thread of its own.
+typedef int (*MirrSdkMessageCallback)(ISdkModule* pModule, const MirrSdkMsg_t* pMsg, void* pUser);
+
+// One sub-module of the platform SDK.
+class ISdkModule
+{
+public:
+    virtual ~ISdkModule();
+    virtual int RegisterMessageCallback(MirrSdkMessageCallback pCallback, void* pUser) = 0;
+    // Returns once a running call of that callback has finished.
+    virtual int UnregisterMessageCallback(MirrSdkMessageCallback pCallback, void* pUser) = 0;
+};

@@ -1,0 +1,5 @@
+#include "MirrSdk/IMirrSDKEntity.h"
+#include "MirrSdk/ISdkModule.h"
+
+ISdkModule::~ISdkModule() = default;
+MirrSdk::IMirrSDKEntity::~IMirrSDKEntity() = default;

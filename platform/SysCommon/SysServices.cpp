@@ -1,0 +1,8 @@
+#include "SysCommon/SysServices.h"
+
+IStreamTypeManager::~IStreamTypeManager() = default;
+IRecordComponent::~IRecordComponent() = default;
+IRecordService::~IRecordService() = default;
+IPresetManager::~IPresetManager() = default;
+WndSplitInfo::~WndSplitInfo() = default;
+QPicAccessCtrl::~QPicAccessCtrl() = default;
