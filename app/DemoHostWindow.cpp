@@ -7,11 +7,16 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolBar>
 
 DemoHostWindow::DemoHostWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(tr("Access Control Client (demo host)"));
     m_pModuleMenu = menuBar()->addMenu(tr("&Modules"));
+    m_pModuleBar = addToolBar(tr("Modules"));
+    m_pModuleBar->setMovable(false);
+    m_pModuleBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_pModuleBar->setIconSize(QSize(24, 24));
     m_pPageArea = new QStackedWidget(this);
     setCentralWidget(m_pPageArea);
     statusBar()->showMessage(tr("Simulated site"));
@@ -31,6 +36,9 @@ void DemoHostWindow::AddPage(LumPluginAPI::IAbstractWidget* pPage)
     pAction->setToolTip(pPage->GetTitle());
     pAction->setStatusTip(pPage->GetDescription());
     pAction->setEnabled(pPage->IsEnabled());
+    pAction->setCheckable(true);
+    pAction->setChecked(true);
+    m_pModuleBar->addAction(pAction);
     connect(pAction, &QAction::triggered, this,
             [this, pWidget] { m_pPageArea->setCurrentWidget(pWidget); });
     m_pPageArea->setCurrentWidget(pWidget);

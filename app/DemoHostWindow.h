@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QStackedWidget;
+class QToolBar;
 
 namespace LumPluginAPI {
 class IAbstractWidget;
@@ -23,5 +24,6 @@ private:
     void OnNotification(int eKind, const QString& strTitle, const QString& strText);
 
     QMenu* m_pModuleMenu = nullptr;
+    QToolBar* m_pModuleBar = nullptr;
     QStackedWidget* m_pPageArea = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -32,10 +33,34 @@ QString DefaultPluginPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins/libPelmora.so");
 }
 
+// QGuiApplication takes "-plugin"/"--plugin" for its own generic plug-ins, so ours is taken
+// out of argv before the application sees it.
+QString TakePluginArgument(int& argc, char* argv[])
+{
+    QString strPath;
+    int iOut = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if ((arg == "--plugin" || arg == "-plugin") && i + 1 < argc) {
+            strPath = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        if (arg.startsWith("--plugin=")) {
+            strPath = QString::fromLocal8Bit(arg.mid(9));
+            continue;
+        }
+        argv[iOut++] = argv[i];
+    }
+    argc = iOut;
+    argv[argc] = nullptr;
+    return strPath;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    QString strPluginPath = TakePluginArgument(argc, argv);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelmora_demo"));
 
@@ -43,8 +68,8 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral("Demo host for the ACS Monitor plug-in."));
     parser.addHelpOption();
     const QCommandLineOption pluginOption(QStringLiteral("plugin"),
-                                          QStringLiteral("Plug-in file to load."),
-                                          QStringLiteral("PATH"), DefaultPluginPath());
+                                          QStringLiteral("Plug-in file to load (default: <build>/plugins/libPelmora.so)."),
+                                          QStringLiteral("PATH"));
     const QCommandLineOption siteOption(QStringLiteral("site"),
                                         QStringLiteral("Site file (JSON) to simulate."),
                                         QStringLiteral("FILE"));
@@ -72,7 +97,10 @@ int main(int argc, char* argv[])
     if (!pSite)
         return Fail(strError);
 
-    const QString strPluginPath = parser.value(pluginOption);
+    if (strPluginPath.isEmpty())
+        strPluginPath = DefaultPluginPath();
+    if (QFileInfo::exists(strPluginPath))
+        strPluginPath = QFileInfo(strPluginPath).absoluteFilePath();
     QPluginLoader loader(strPluginPath);
     const QJsonObject metaData = loader.metaData();
     if (metaData.isEmpty())

@@ -1,0 +1,611 @@
+#include "sim/SimDeviceManager.h"
+
+#include "KorvLogic/IDevice.h"
+
+#include <algorithm>
+
+namespace Sim {
+
+namespace {
+
+class SimChannelObject : public KorvLogic::IChannel
+{
+public:
+    SimChannelObject(std::string strName, std::shared_ptr<std::atomic<int>> pOutstanding)
+        : m_strName(std::move(strName)), m_pOutstanding(std::move(pOutstanding))
+    {
+        ++*m_pOutstanding;
+    }
+    const char* GetChannelName() override { return m_strName.c_str(); }
+    void Release() override { delete this; }
+
+private:
+    ~SimChannelObject() override { --*m_pOutstanding; }
+
+    std::string m_strName;
+    std::shared_ptr<std::atomic<int>> m_pOutstanding;
+};
+
+// Holds a copy of the device, so it stays valid whatever happens to the site meanwhile.
+class SimDeviceObject : public KorvLogic::IDevice
+{
+public:
+    SimDeviceObject(SimDevice_t stuDevice, std::shared_ptr<std::atomic<int>> pOutstanding)
+        : m_stuDevice(std::move(stuDevice)), m_pOutstanding(std::move(pOutstanding))
+    {
+        ++*m_pOutstanding;
+    }
+    int GetType() override { return m_stuDevice.iType; }
+    const char* GetDeviceName() override { return m_stuDevice.strName.c_str(); }
+    bool GetOnlineStatus() override { return m_stuDevice.bOnline; }
+    int GetChannelCount(int iUnitType) override
+    {
+        return static_cast<int>(std::count_if(
+            m_stuDevice.vecChannels.begin(), m_stuDevice.vecChannels.end(),
+            [&](const SimChannel_t& stuChannel) { return stuChannel.iType == iUnitType; }));
+    }
+    KorvLogic::IChannel* GetChannel(int iUnitType, int iNo) override
+    {
+        for (const SimChannel_t& stuChannel : m_stuDevice.vecChannels) {
+            if (stuChannel.iType == iUnitType && stuChannel.iNo == iNo)
+                return new SimChannelObject(stuChannel.strName, m_pOutstanding);
+        }
+        return nullptr;
+    }
+    const char* GetModel() override { return m_stuDevice.strModel.c_str(); }
+    const char* GetSerialNo() override { return m_stuDevice.strSerialNo.c_str(); }
+    const char* GetVersion() override { return m_stuDevice.strVersion.c_str(); }
+    const char* GetVersionSuffix() override { return m_stuDevice.strVersionSuffix.c_str(); }
+    void Release() override { delete this; }
+
+private:
+    ~SimDeviceObject() override { --*m_pOutstanding; }
+
+    SimDevice_t m_stuDevice;
+    std::shared_ptr<std::atomic<int>> m_pOutstanding;
+};
+
+const SimFolder_t* FindFolder(const std::vector<SimFolder_t>& vecFolders, int64_t iID)
+{
+    for (const SimFolder_t& stuFolder : vecFolders) {
+        if (stuFolder.iID == iID)
+            return &stuFolder;
+    }
+    return nullptr;
+}
+
+template <typename Info>
+Info MakeInfo(const std::vector<SimFolder_t>& vecFolders, const SimFolder_t& stuFolder)
+{
+    Info stuInfo;
+    stuInfo.iID = stuFolder.iID;
+    stuInfo.iParentID = stuFolder.iParentID;
+    stuInfo.strName = stuFolder.strName;
+    for (const SimFolder_t& stuChild : vecFolders) {
+        if (stuChild.iParentID == stuFolder.iID)
+            stuInfo.setChildIDs.insert(stuChild.iID);
+    }
+    stuInfo.setMemberIDs.insert(stuFolder.vecMemberIDs.begin(), stuFolder.vecMemberIDs.end());
+    return stuInfo;
+}
+
+template <typename Info>
+int FolderInfo(const std::vector<SimFolder_t>& vecFolders, int64_t iID, Info& stuInfo)
+{
+    const SimFolder_t* pFolder = FindFolder(vecFolders, iID);
+    if (!pFolder)
+        return -1;
+    stuInfo = MakeInfo<Info>(vecFolders, *pFolder);
+    return 0;
+}
+
+template <typename Info>
+void AllFolders(const std::vector<SimFolder_t>& vecFolders, std::vector<Info>& vecInfos)
+{
+    vecInfos.clear();
+    for (const SimFolder_t& stuFolder : vecFolders)
+        vecInfos.push_back(MakeInfo<Info>(vecFolders, stuFolder));
+}
+
+int ChildIDs(const std::vector<SimFolder_t>& vecFolders, int64_t iID, std::vector<int64_t>& vecIDs)
+{
+    vecIDs.clear();
+    if (!FindFolder(vecFolders, iID))
+        return -1;
+    for (const SimFolder_t& stuFolder : vecFolders) {
+        if (stuFolder.iParentID == iID)
+            vecIDs.push_back(stuFolder.iID);
+    }
+    return 0;
+}
+
+int MemberIDs(const std::vector<SimFolder_t>& vecFolders, int64_t iID, std::vector<int64_t>& vecIDs)
+{
+    vecIDs.clear();
+    const SimFolder_t* pFolder = FindFolder(vecFolders, iID);
+    if (!pFolder)
+        return -1;
+    vecIDs = pFolder->vecMemberIDs;
+    return 0;
+}
+
+int CreateFolder(std::vector<SimFolder_t>& vecFolders, int64_t iParentID, const char* szName)
+{
+    if (!szName || !*szName || (iParentID != -1 && !FindFolder(vecFolders, iParentID)))
+        return -1;
+    int64_t iID = 1;
+    for (const SimFolder_t& stuFolder : vecFolders)
+        iID = std::max(iID, stuFolder.iID + 1);
+    vecFolders.push_back({iID, iParentID, szName, {}});
+    return 0;
+}
+
+int RemoveFolder(std::vector<SimFolder_t>& vecFolders, int64_t iID)
+{
+    const auto it =
+        std::find_if(vecFolders.begin(), vecFolders.end(),
+                     [&](const SimFolder_t& stuFolder) { return stuFolder.iID == iID; });
+    if (it == vecFolders.end() || !it->vecMemberIDs.empty())
+        return -1;
+    for (const SimFolder_t& stuFolder : vecFolders) {
+        if (stuFolder.iParentID == iID)
+            return -1;
+    }
+    vecFolders.erase(it);
+    return 0;
+}
+
+void RemoveMembers(std::vector<SimFolder_t>& vecFolders, const std::set<int64_t>& setIDs)
+{
+    for (SimFolder_t& stuFolder : vecFolders) {
+        auto& vec = stuFolder.vecMemberIDs;
+        vec.erase(
+            std::remove_if(vec.begin(), vec.end(), [&](int64_t i) { return setIDs.count(i) > 0; }),
+            vec.end());
+    }
+}
+
+} // namespace
+
+SimDeviceManager::SimDeviceManager(const SimSiteData_t& stuSite)
+    : m_vecGroups(stuSite.vecGroups), m_vecRegions(stuSite.vecRegions),
+      m_pOutstanding(std::make_shared<std::atomic<int>>(0))
+{
+    for (const SimDevice_t& stuDevice : stuSite.vecDevices)
+        AddDeviceLocked(stuDevice);
+}
+
+SimDeviceManager::~SimDeviceManager()
+{
+    Shutdown();
+}
+
+void SimDeviceManager::AddDeviceLocked(const SimDevice_t& stuDevice)
+{
+    m_vecDeviceOrder.push_back(stuDevice.iID);
+    m_mapDevices[stuDevice.iID] = stuDevice;
+    m_iMaxDeviceID = std::max(m_iMaxDeviceID, stuDevice.iID);
+    for (const SimChannel_t& stuChannel : stuDevice.vecChannels) {
+        ChannelInfo_t stuInfo;
+        stuInfo.iChannelID = stuChannel.iChannelID;
+        stuInfo.iUniqueID = stuDevice.iID;
+        stuInfo.strName = stuChannel.strName;
+        stuInfo.iNo = stuChannel.iNo;
+        stuInfo.iType = stuChannel.iType;
+        m_mapChannels[stuChannel.iChannelID] = stuInfo;
+        m_iMaxChannelID = std::max(m_iMaxChannelID, stuChannel.iChannelID);
+    }
+}
+
+int SimDeviceManager::AttachObserver(KorvLogic::IKorvLogicObserver* pObserver)
+{
+    m_calls.Add("AttachObserver");
+    return m_notifier.Attach(pObserver) ? 0 : -1;
+}
+
+int SimDeviceManager::DetachObserver(KorvLogic::IKorvLogicObserver* pObserver)
+{
+    m_calls.Add("DetachObserver");
+    return m_notifier.Detach(pObserver) ? 0 : -1;
+}
+
+int SimDeviceManager::GetAllDeviceIDs(std::vector<int64_t>& vecIDs)
+{
+    m_calls.Add("GetAllDeviceIDs");
+    std::lock_guard<std::mutex> lock(m_mutex);
+    vecIDs = m_vecDeviceOrder;
+    return 0;
+}
+
+int SimDeviceManager::GetDeviceInfo(int64_t iUniqueID, DeviceInfo_t& stuInfo)
+{
+    m_calls.Add("GetDeviceInfo", iUniqueID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapDevices.find(iUniqueID);
+    if (it == m_mapDevices.end() || m_setFailDeviceInfo.count(iUniqueID))
+        return -1;
+    stuInfo.strName = it->second.strName;
+    stuInfo.strIP = it->second.strIP;
+    stuInfo.setChannelID.clear();
+    for (const SimChannel_t& stuChannel : it->second.vecChannels)
+        stuInfo.setChannelID.insert(stuChannel.iChannelID);
+    return 0;
+}
+
+int SimDeviceManager::GetDeviceType(int64_t iUniqueID)
+{
+    m_calls.Add("GetDeviceType", iUniqueID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapDevices.find(iUniqueID);
+    return it == m_mapDevices.end() ? 0 : it->second.iType;
+}
+
+bool SimDeviceManager::IsDeviceOnline(int64_t iUniqueID)
+{
+    m_calls.Add("IsDeviceOnline", iUniqueID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapDevices.find(iUniqueID);
+    return it != m_mapDevices.end() && it->second.bOnline;
+}
+
+KorvLogic::IDevice* SimDeviceManager::GetDevice(int64_t iUniqueID)
+{
+    m_calls.Add("GetDevice", iUniqueID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapDevices.find(iUniqueID);
+    if (it == m_mapDevices.end())
+        return nullptr;
+    return new SimDeviceObject(it->second, m_pOutstanding);
+}
+
+int SimDeviceManager::RestartDevice(int64_t iUniqueID)
+{
+    m_calls.Add("RestartDevice", iUniqueID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapDevices.find(iUniqueID);
+    return it != m_mapDevices.end() && it->second.bOnline ? 0 : -1;
+}
+
+int SimDeviceManager::SetDeviceFlag(int64_t iUniqueID, int iFlag)
+{
+    m_calls.Add("SetDeviceFlag", iUniqueID, iFlag);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mapDevices.count(iUniqueID) ? 0 : -1;
+}
+
+int SimDeviceManager::GetDeviceChannelIDs(int64_t iUniqueID, std::vector<int64_t>& vecIDs)
+{
+    m_calls.Add("GetDeviceChannelIDs", iUniqueID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    vecIDs.clear();
+    const auto it = m_mapDevices.find(iUniqueID);
+    if (it == m_mapDevices.end())
+        return -1;
+    for (const SimChannel_t& stuChannel : it->second.vecChannels)
+        vecIDs.push_back(stuChannel.iChannelID);
+    return 0;
+}
+
+int SimDeviceManager::GetAllChannels(std::vector<ChannelInfo_t>& vecChannels)
+{
+    m_calls.Add("GetAllChannels");
+    std::lock_guard<std::mutex> lock(m_mutex);
+    vecChannels.clear();
+    for (int64_t iUniqueID : m_vecDeviceOrder) {
+        for (const SimChannel_t& stuChannel : m_mapDevices.at(iUniqueID).vecChannels)
+            vecChannels.push_back(m_mapChannels.at(stuChannel.iChannelID));
+    }
+    return 0;
+}
+
+int SimDeviceManager::GetChannelInfo(int64_t iChannelID, ChannelInfo_t& stuInfo)
+{
+    m_calls.Add("GetChannelInfo", iChannelID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapChannels.find(iChannelID);
+    if (it == m_mapChannels.end() || m_setFailChannelInfo.count(iChannelID))
+        return -1;
+    stuInfo = it->second;
+    return 0;
+}
+
+int SimDeviceManager::GetChannelState(int64_t iUniqueID, int iNo)
+{
+    m_calls.Add("GetChannelState", iUniqueID, iNo);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapDevices.find(iUniqueID);
+    if (it == m_mapDevices.end())
+        return -1;
+    const auto& vec = it->second.vecChannels;
+    if (std::none_of(vec.begin(), vec.end(), [&](const SimChannel_t& c) { return c.iNo == iNo; }))
+        return -1;
+    return it->second.bOnline ? 2 : 1;
+}
+
+int SimDeviceManager::GetAllGroups(std::vector<GroupInfo_t>& vecGroups)
+{
+    m_calls.Add("GetAllGroups");
+    std::lock_guard<std::mutex> lock(m_mutex);
+    AllFolders(m_vecGroups, vecGroups);
+    return 0;
+}
+
+int SimDeviceManager::GetGroupInfo(int64_t iID, GroupInfo_t& stuInfo)
+{
+    m_calls.Add("GetGroupInfo", iID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return FolderInfo(m_vecGroups, iID, stuInfo);
+}
+
+int SimDeviceManager::GetChildGroupIDs(int64_t iID, std::vector<int64_t>& vecIDs)
+{
+    m_calls.Add("GetChildGroupIDs", iID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return ChildIDs(m_vecGroups, iID, vecIDs);
+}
+
+int SimDeviceManager::GetGroupMemberIDs(int64_t iID, std::vector<int64_t>& vecIDs)
+{
+    m_calls.Add("GetGroupMemberIDs", iID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return MemberIDs(m_vecGroups, iID, vecIDs);
+}
+
+int SimDeviceManager::CreateGroup(int64_t iParentID, const char* szName)
+{
+    m_calls.Add("CreateGroup", iParentID, szName);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return CreateFolder(m_vecGroups, iParentID, szName);
+}
+
+int SimDeviceManager::RemoveGroup(int64_t iID)
+{
+    m_calls.Add("RemoveGroup", iID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return RemoveFolder(m_vecGroups, iID);
+}
+
+int SimDeviceManager::GetAllRegions(std::vector<RegionInfo_t>& vecRegions)
+{
+    m_calls.Add("GetAllRegions");
+    std::lock_guard<std::mutex> lock(m_mutex);
+    AllFolders(m_vecRegions, vecRegions);
+    return 0;
+}
+
+int SimDeviceManager::GetRegionInfo(int64_t iID, RegionInfo_t& stuInfo)
+{
+    m_calls.Add("GetRegionInfo", iID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return FolderInfo(m_vecRegions, iID, stuInfo);
+}
+
+int SimDeviceManager::GetChildRegionIDs(int64_t iID, std::vector<int64_t>& vecIDs)
+{
+    m_calls.Add("GetChildRegionIDs", iID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return ChildIDs(m_vecRegions, iID, vecIDs);
+}
+
+int SimDeviceManager::GetRegionMemberIDs(int64_t iID, std::vector<int64_t>& vecIDs)
+{
+    m_calls.Add("GetRegionMemberIDs", iID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return MemberIDs(m_vecRegions, iID, vecIDs);
+}
+
+int SimDeviceManager::CreateRegion(int64_t iParentID, const char* szName)
+{
+    m_calls.Add("CreateRegion", iParentID, szName);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return CreateFolder(m_vecRegions, iParentID, szName);
+}
+
+int SimDeviceManager::RemoveRegion(int64_t iID)
+{
+    m_calls.Add("RemoveRegion", iID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return RemoveFolder(m_vecRegions, iID);
+}
+
+int SimDeviceManager::GetEmapInfo(int64_t iID, EmapInfo_t&)
+{
+    m_calls.Add("GetEmapInfo", iID);
+    return -1;
+}
+
+int SimDeviceManager::RemoveEmap(int64_t iID)
+{
+    m_calls.Add("RemoveEmap", iID);
+    return -1;
+}
+
+bool SimDeviceManager::SetDeviceOnline(int64_t iUniqueID, bool bOnline)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_mapDevices.find(iUniqueID);
+        if (it == m_mapDevices.end())
+            return false;
+        it->second.bOnline = bOnline;
+    }
+    Post(LogicNotifier::Message(LOGIC_MSG_DEVICE_ONLINE, iUniqueID, bOnline ? 1 : 0), true);
+    return true;
+}
+
+bool SimDeviceManager::RemoveDevice(int64_t iUniqueID)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_mapDevices.find(iUniqueID);
+        if (it == m_mapDevices.end())
+            return false;
+        std::set<int64_t> setChannels;
+        for (const SimChannel_t& stuChannel : it->second.vecChannels) {
+            setChannels.insert(stuChannel.iChannelID);
+            m_mapChannels.erase(stuChannel.iChannelID);
+        }
+        m_mapDevices.erase(it);
+        m_vecDeviceOrder.erase(
+            std::find(m_vecDeviceOrder.begin(), m_vecDeviceOrder.end(), iUniqueID));
+        RemoveMembers(m_vecGroups, {iUniqueID});
+        RemoveMembers(m_vecRegions, setChannels);
+    }
+    Post(LogicNotifier::Message(LOGIC_MSG_DEVICE_DELETED, iUniqueID), false);
+    return true;
+}
+
+bool SimDeviceManager::RenameChannel(int64_t iChannelID, const std::string& strUtf8Name)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_mapChannels.find(iChannelID);
+        if (it == m_mapChannels.end())
+            return false;
+        it->second.strName = strUtf8Name;
+        for (SimChannel_t& stuChannel : m_mapDevices.at(it->second.iUniqueID).vecChannels) {
+            if (stuChannel.iChannelID == iChannelID)
+                stuChannel.strName = strUtf8Name;
+        }
+    }
+    Post(LogicNotifier::Message(LOGIC_MSG_CHANNEL_MODIFIED, iChannelID), false);
+    return true;
+}
+
+bool SimDeviceManager::UpdateDevice(int64_t iUniqueID)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_mapDevices.count(iUniqueID))
+            return false;
+    }
+    Post(LogicNotifier::Message(LOGIC_MSG_DEVICE_UPDATED, iUniqueID), true);
+    return true;
+}
+
+int64_t SimDeviceManager::AddAcsDevice(const std::string& strName, int nDoors, bool bOnline)
+{
+    SimDevice_t stuDevice;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        stuDevice.iID = m_iMaxDeviceID + 1;
+        stuDevice.strName = strName;
+        stuDevice.strIP = "192.168.200." + std::to_string(stuDevice.iID % 250 + 1);
+        stuDevice.iType = DEVICE_TYPE_ACS;
+        stuDevice.bOnline = bOnline;
+        stuDevice.strModel = "AC-400";
+        stuDevice.strSerialNo = "ADD" + std::to_string(stuDevice.iID);
+        stuDevice.strVersion = "1.0.0";
+        for (int iNo = 1; iNo <= nDoors; ++iNo) {
+            SimChannel_t stuDoor;
+            stuDoor.iType = UNIT_TYPE_DOOR;
+            stuDoor.iNo = iNo;
+            stuDoor.strName = "Door " + std::to_string(iNo);
+            stuDoor.iChannelID = DefaultChannelID(stuDevice.iID, UNIT_TYPE_DOOR, iNo);
+            if (iNo > 99 || m_mapChannels.count(stuDoor.iChannelID))
+                stuDoor.iChannelID = m_iMaxChannelID + 1;
+            m_iMaxChannelID = std::max(m_iMaxChannelID, stuDoor.iChannelID);
+            stuDevice.vecChannels.push_back(stuDoor);
+        }
+        AddDeviceLocked(stuDevice);
+    }
+    Post(LogicNotifier::Message(LOGIC_MSG_DEVICE_UPDATED, stuDevice.iID), true);
+    return stuDevice.iID;
+}
+
+void SimDeviceManager::Post(const LogicNotifyMsg_t& stuMsg, bool bNotifyEvent)
+{
+    m_notifier.Post(stuMsg, bNotifyEvent);
+}
+
+int SimDeviceManager::ObserverCount() const
+{
+    return m_notifier.Count();
+}
+
+int SimDeviceManager::WaitingDetaches() const
+{
+    return m_notifier.WaitingRemovals();
+}
+
+void SimDeviceManager::SetFailGetDeviceInfo(int64_t iUniqueID, bool bFail)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (bFail)
+        m_setFailDeviceInfo.insert(iUniqueID);
+    else
+        m_setFailDeviceInfo.erase(iUniqueID);
+}
+
+void SimDeviceManager::SetFailGetChannelInfo(int64_t iChannelID, bool bFail)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (bFail)
+        m_setFailChannelInfo.insert(iChannelID);
+    else
+        m_setFailChannelInfo.erase(iChannelID);
+}
+
+QStringList SimDeviceManager::Calls() const
+{
+    return m_calls.Calls();
+}
+
+void SimDeviceManager::ClearCalls()
+{
+    m_calls.Clear();
+}
+
+void SimDeviceManager::SetCallLogEnabled(bool bEnabled)
+{
+    m_calls.SetEnabled(bEnabled);
+}
+
+int SimDeviceManager::OutstandingObjects() const
+{
+    return m_pOutstanding->load();
+}
+
+void SimDeviceManager::SetReplyDelayMs(int iDelayMs)
+{
+    m_notifier.SetDelayMs(iDelayMs);
+}
+
+void SimDeviceManager::Shutdown()
+{
+    m_notifier.Shutdown();
+}
+
+SimDeviceManager::Reach SimDeviceManager::CheckDevice(int64_t iUniqueID) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapDevices.find(iUniqueID);
+    if (it == m_mapDevices.end())
+        return Reach::Unknown;
+    return it->second.bOnline ? Reach::Online : Reach::Offline;
+}
+
+SimDeviceManager::Reach SimDeviceManager::CheckDoor(int64_t iUniqueID, int iNo) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapDevices.find(iUniqueID);
+    if (it == m_mapDevices.end())
+        return Reach::Unknown;
+    const auto& vec = it->second.vecChannels;
+    if (std::none_of(vec.begin(), vec.end(), [&](const SimChannel_t& stuChannel) {
+            return stuChannel.iType == UNIT_TYPE_DOOR && stuChannel.iNo == iNo;
+        }))
+        return Reach::Unknown;
+    return it->second.bOnline ? Reach::Online : Reach::Offline;
+}
+
+std::vector<SimDevice_t> SimDeviceManager::Devices() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<SimDevice_t> vecDevices;
+    for (int64_t iUniqueID : m_vecDeviceOrder)
+        vecDevices.push_back(m_mapDevices.at(iUniqueID));
+    return vecDevices;
+}
+
+} // namespace Sim

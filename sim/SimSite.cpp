@@ -1,0 +1,121 @@
+#include "sim/SimSite.h"
+
+#include "sim/SimACSLogicManager.h"
+#include "sim/SimDeviceManager.h"
+#include "sim/SimSdk.h"
+#include "sim/SimTarnManager.h"
+#include "sim/SimTreeModelExpand.h"
+#include "sim/SiteFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace Sim {
+
+std::unique_ptr<SimSite> SimSite::LoadFile(const QString& strPath, QString* pError)
+{
+    const QString strName = QFileInfo(strPath).fileName();
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (pError)
+            *pError =
+                QStringLiteral("%1: cannot open the file (%2)").arg(strName, file.errorString());
+        return nullptr;
+    }
+    return LoadJson(file.readAll(), strName, pError);
+}
+
+std::unique_ptr<SimSite> SimSite::LoadJson(const QByteArray& json, const QString& strName,
+                                           QString* pError)
+{
+    SimSiteData_t stuData;
+    if (!ParseSiteJson(json, strName, stuData, pError))
+        return nullptr;
+    return std::unique_ptr<SimSite>(new SimSite(std::move(stuData)));
+}
+
+QByteArray SimSite::MakeSiteJson(int nDevices, int nDoorsPerDevice)
+{
+    return MakeSyntheticSiteJson(nDevices, nDoorsPerDevice);
+}
+
+SimSite::SimSite(SimSiteData_t stuData)
+    : m_stuData(std::move(stuData)), m_pSdk(std::make_unique<SimSdkEntity>()),
+      m_pDevices(std::make_unique<SimDeviceManager>(m_stuData)),
+      m_pTree(std::make_unique<SimTreeModelExpand>(m_stuData)),
+      m_pLogic(std::make_unique<SimACSLogicManager>(m_stuData, m_pDevices.get(), m_pTree.get())),
+      m_pTarn(std::make_unique<SimTarnManager>(m_pSdk.get(), m_pDevices.get(), m_pLogic.get(),
+                                               m_pTree.get()))
+{
+    m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("LogManager"));
+    m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("ConfigManager"));
+}
+
+SimSite::~SimSite()
+{
+    // A callback running on one service's thread may call another service: stop them all
+    // before any of them goes.
+    m_pSdk->Shutdown();
+    m_pDevices->Shutdown();
+    m_pTree->Shutdown();
+    m_pLogic->Shutdown();
+}
+
+SimDeviceManager* SimSite::DeviceManager() const
+{
+    return m_pDevices.get();
+}
+
+SimACSLogicManager* SimSite::LogicManager() const
+{
+    return m_pLogic.get();
+}
+
+SimSdkEntity* SimSite::SdkEntity() const
+{
+    return m_pSdk.get();
+}
+
+SimTreeModelExpand* SimSite::TreeModelExpand() const
+{
+    return m_pTree.get();
+}
+
+SimTarnManager* SimSite::TarnManager() const
+{
+    return m_pTarn.get();
+}
+
+std::vector<LumPluginAPI::IAbstractResourceManager*> SimSite::ResourceManagers() const
+{
+    std::vector<LumPluginAPI::IAbstractResourceManager*> vecManagers{m_pTarn.get()};
+    for (const auto& pManager : m_vecOtherManagers)
+        vecManagers.push_back(pManager.get());
+    return vecManagers;
+}
+
+void SimSite::SetReplyDelayMs(int iDelayMs)
+{
+    m_pSdk->SetReplyDelayMs(iDelayMs);
+    m_pDevices->SetReplyDelayMs(iDelayMs);
+    m_pTree->SetReplyDelayMs(iDelayMs);
+    m_pLogic->SetReplyDelayMs(iDelayMs);
+}
+
+const std::vector<SimPerson_t>& SimSite::Persons() const
+{
+    return m_stuData.vecPersons;
+}
+
+const std::map<int64_t, int64_t>& SimSite::DoorCameras() const
+{
+    return m_stuData.mapDoorCameras;
+}
+
+int64_t SimSite::CameraOfDoor(int64_t iDoorChannelID) const
+{
+    const auto it = m_stuData.mapDoorCameras.find(iDoorChannelID);
+    return it == m_stuData.mapDoorCameras.end() ? 0 : it->second;
+}
+
+} // namespace Sim

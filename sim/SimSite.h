@@ -1,0 +1,110 @@
+#pragma once
+
+// A simulated site behind the host's interfaces, for tests, benchmarks and the demo host.
+//
+// Site file: one JSON object; keys not listed here are errors. Optional fields show their
+// default.
+//
+// {
+//   "description": "free text",
+//   "devices": [{
+//     "id": 1001,                    integer >= 1, unique among devices
+//     "name": "Lobby Controller",    non-empty
+//     "type": 12,                    12 access control, 1 video
+//     "ip": "",  "online": true,
+//     "model": "", "serialNo": "", "version": "", "versionSuffix": "",
+//     "doors": [{                    type 12 only
+//       "no": 1,                     door number, >= 1, unique within the device's doors
+//       "name": "Lobby Main Door",
+//       "channelId": <derived>,      see below
+//       "open": false                the door's state when the site starts
+//     }],
+//     "subControllers": [{           type 12 only; a device with any is in the expand list
+//       "no": 1, "online": true,
+//       "doors": [1, 2]              door numbers of this device, each on one sub-controller
+//     }],                            at most; doors on none do not exist on the device
+//     "videoChannels": [{ "no": 1, "name": "Lobby Camera", "channelId": <derived> }],
+//     "alarmInputs":   [{ "no": 1, "name": "Reader 1",     "channelId": <derived> }]
+//   }],                              numbered like doors, each list on its own
+//   "groups":  [{ "id": 1, "parent": -1, "name": "Headquarters", "devices": [1001] }],
+//   "regions": [{ "id": 1, "parent": -1, "name": "Campus", "channels": [1001601] }],
+//   "persons": [{ "id": "P0001", "name": "...", "department": "", "phone": "",
+//                 "cards": ["A1B2C3D4"] }],    person ids and card numbers unique
+//   "doorCameras": [{ "door": 1001601, "camera": 2001101 }]
+// }
+//
+// A channel without "channelId" gets device id * 1000 + unit type * 100 + number (unit types:
+// 6 door, 1 video, 3 alarm input), so door 1 of device 1001 is 1001601; its number must then be
+// at most 99. Channel ids are unique across the site. Group and region ids are unique within
+// their list; "parent" is -1 or an id of the same list, without cycles. Group members are device
+// ids, region members channel ids, "doorCameras" bind a door channel to a video channel.
+
+#include "sim/SiteData.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace LumPluginAPI {
+class IAbstractResourceManager;
+}
+
+namespace Sim {
+
+class SimACSLogicManager;
+class SimDeviceManager;
+class SimResourceManager;
+class SimSdkEntity;
+class SimTarnManager;
+class SimTreeModelExpand;
+
+class SimSite
+{
+public:
+    // Null with *pError naming the file (its file name) and the problem when the file cannot be
+    // read or is not a valid site.
+    static std::unique_ptr<SimSite> LoadFile(const QString& strPath, QString* pError);
+    // strName names the source in errors.
+    static std::unique_ptr<SimSite> LoadJson(const QByteArray& json, const QString& strName,
+                                             QString* pError);
+    // nDevices online access devices (ids 1..nDevices) with doors 1..nDoorsPerDevice (at most
+    // 99) and one group holding them all.
+    static QByteArray MakeSiteJson(int nDevices, int nDoorsPerDevice);
+
+    // Stops every service thread first; pending deliveries are dropped.
+    ~SimSite();
+    SimSite(const SimSite&) = delete;
+    SimSite& operator=(const SimSite&) = delete;
+
+    SimDeviceManager* DeviceManager() const;
+    SimACSLogicManager* LogicManager() const;
+    SimSdkEntity* SdkEntity() const;
+    SimTreeModelExpand* TreeModelExpand() const;
+    SimTarnManager* TarnManager() const;
+    // What a host hands the plug-in: the "TarnPluginManager" first, then "LogManager" and
+    // "ConfigManager", which are plain resource managers.
+    std::vector<LumPluginAPI::IAbstractResourceManager*> ResourceManagers() const;
+
+    // For every service; 20 ms unless set.
+    void SetReplyDelayMs(int iDelayMs);
+
+    // Persons and door cameras as the site file gives them; no simulated service serves them yet.
+    const std::vector<SimPerson_t>& Persons() const;
+    const std::map<int64_t, int64_t>& DoorCameras() const;
+    // The video channel bound to a door channel, 0 when none.
+    int64_t CameraOfDoor(int64_t iDoorChannelID) const;
+
+private:
+    explicit SimSite(SimSiteData_t stuData);
+
+    SimSiteData_t m_stuData;
+    std::unique_ptr<SimSdkEntity> m_pSdk;
+    std::unique_ptr<SimDeviceManager> m_pDevices;
+    std::unique_ptr<SimTreeModelExpand> m_pTree;
+    std::unique_ptr<SimACSLogicManager> m_pLogic;
+    std::unique_ptr<SimTarnManager> m_pTarn;
+    std::vector<std::unique_ptr<SimResourceManager>> m_vecOtherManagers;
+};
+
+} // namespace Sim

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+// One channel of a device: a door (unit type 6), a video channel (1) or an alarm input (3).
+struct SimChannel_t
+{
+    int64_t iChannelID = 0;
+    int iType = 0;
+    int iNo = 0;
+    std::string strName; // UTF-8
+    bool bOpen = false;  // doors only: the state the site starts with
+};
+
+struct SimSubControl_t
+{
+    int iNo = 0;
+    bool bOnline = true;
+    std::vector<int> vecDoorNos;
+};
+
+struct SimDevice_t
+{
+    int64_t iID = 0;
+    std::string strName; // UTF-8
+    std::string strIP;
+    int iType = 0; // DeviceType_e
+    bool bOnline = true;
+    std::string strModel;
+    std::string strSerialNo;
+    std::string strVersion;
+    std::string strVersionSuffix;
+    std::vector<SimChannel_t> vecChannels; // doors, then video channels, then alarm inputs
+    std::vector<SimSubControl_t> vecSubControls;
+};
+
+// A group (members are device ids) or a region (members are channel ids).
+struct SimFolder_t
+{
+    int64_t iID = 0;
+    int64_t iParentID = -1;
+    std::string strName; // UTF-8
+    std::vector<int64_t> vecMemberIDs;
+};
+
+struct SimPerson_t
+{
+    std::string strPersonID;
+    std::string strName; // UTF-8
+    std::string strDepartment;
+    std::string strPhone;
+    std::vector<std::string> vecCardNos;
+};
+
+struct SimSiteData_t
+{
+    std::vector<SimDevice_t> vecDevices;
+    std::vector<SimFolder_t> vecGroups;
+    std::vector<SimFolder_t> vecRegions;
+    std::vector<SimPerson_t> vecPersons;
+    std::map<int64_t, int64_t> mapDoorCameras; // door channel id -> video channel id
+};
+
+// The channel id a site file implies when it gives none.
+inline int64_t DefaultChannelID(int64_t iDeviceID, int iUnitType, int iNo)
+{
+    return iDeviceID * 1000 + iUnitType * 100 + iNo;
+}
+
+} // namespace Sim

@@ -1,0 +1,70 @@
+#include "sim/Worker.h"
+
+#include <cassert>
+
+namespace Sim {
+
+Worker::Worker() : m_thread([this] { Run(); }) {}
+
+Worker::~Worker()
+{
+    Stop();
+}
+
+void Worker::Post(int iDelayMs, std::function<void()> fnTask)
+{
+    const Clock::time_point due =
+        Clock::now() + std::chrono::milliseconds(iDelayMs > 0 ? iDelayMs : 0);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bStopped)
+            return;
+        m_mapTasks.emplace(Key(due, m_uNextSeq++), std::move(fnTask));
+    }
+    m_cvWake.notify_one();
+}
+
+void Worker::Stop()
+{
+    assert(!IsWorkerThread());
+    std::map<Key, std::function<void()>> mapDropped;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStopped = true;
+        mapDropped.swap(m_mapTasks);
+    }
+    m_cvWake.notify_one();
+    if (m_thread.joinable())
+        m_thread.join();
+    // The dropped tasks' captures are destroyed here, outside the lock.
+}
+
+int Worker::PendingCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_mapTasks.size());
+}
+
+void Worker::Run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_bStopped) {
+        if (m_mapTasks.empty()) {
+            m_cvWake.wait(lock);
+            continue;
+        }
+        const auto it = m_mapTasks.begin();
+        if (Clock::now() < it->first.first) {
+            m_cvWake.wait_until(lock, it->first.first);
+            continue;
+        }
+        std::function<void()> fnTask = std::move(it->second);
+        m_mapTasks.erase(it);
+        lock.unlock();
+        fnTask();
+        fnTask = nullptr;
+        lock.lock();
+    }
+}
+
+} // namespace Sim

@@ -1,0 +1,1172 @@
+#include "SiteFixture.h"
+
+#include "KorvLogic/IDevice.h"
+#include "LumPluginAPI/ITarnManager.h"
+#include "sim/SimSdk.h"
+#include "sim/SimTarnManager.h"
+#include "sim/SimTreeModelExpand.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <set>
+#include <thread>
+
+using Sim::SimSite;
+
+namespace {
+
+// Device 10 is online with door 2 open at start, 5 is offline, 30 is a camera, 40 hangs its
+// doors on sub-controllers (door 1 on an online one, door 2 on an offline one, door 3 on none).
+// The file order is not the id order.
+const QByteArray kSmallSite = R"({
+  "devices": [
+    { "id": 10, "name": "Front", "type": 12, "ip": "10.0.0.10", "model": "AC-1", "serialNo": "S10",
+      "version": "1.2", "versionSuffix": "b7",
+      "doors": [ { "no": 1, "name": "Main" }, { "no": 2, "name": "Side", "channelId": 777, "open": true } ],
+      "alarmInputs": [ { "no": 1, "name": "Reader 1" } ] },
+    { "id": 5, "name": "Back", "type": 12, "online": false, "doors": [ { "no": 1, "name": "Yard" } ] },
+    { "id": 30, "name": "Cam", "type": 1, "videoChannels": [ { "no": 1, "name": "Cam 1" } ] },
+    { "id": 40, "name": "Wired", "type": 12,
+      "doors": [ { "no": 1, "name": "W1" }, { "no": 2, "name": "W2" }, { "no": 3, "name": "W3" } ],
+      "subControllers": [ { "no": 1, "doors": [1] }, { "no": 2, "online": false, "doors": [2] } ] }
+  ],
+  "groups": [ { "id": 1, "name": "Top", "devices": [10] },
+              { "id": 2, "parent": 1, "name": "Child", "devices": [5, 30] } ],
+  "regions": [ { "id": 1, "name": "Doors", "channels": [10601, 777] } ],
+  "doorCameras": [ { "door": 10601, "camera": 30101 } ]
+})";
+
+std::vector<int64_t> Ids(std::initializer_list<int64_t> list)
+{
+    return std::vector<int64_t>(list);
+}
+
+// Holds a callback on a service thread until opened; counts entries and returns.
+class Probe
+{
+public:
+    std::atomic<int> iEntered{0};
+    std::atomic<int> iReturned{0};
+    std::function<void()> fnInside;
+
+    void Close()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bOpen = false;
+    }
+    void Open()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bOpen = true;
+        }
+        m_cv.notify_all();
+    }
+    void Pass()
+    {
+        ++iEntered;
+        if (fnInside)
+            fnInside();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_cv.wait(lock, [this] { return m_bOpen; });
+        ++iReturned;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_bOpen = true;
+};
+
+int ProbeSdkCallback(ISdkModule*, const MirrSdkMsg_t*, void* pUser)
+{
+    static_cast<Probe*>(pUser)->Pass();
+    return 0;
+}
+
+enum Registrar_e
+{
+    REG_DEVICE_MANAGER,
+    REG_LOGIC_MANAGER,
+    REG_SDK_MODULE,
+};
+
+// One listener on one of the site's three registries, driven the same way for each.
+class Listener : public KorvLogic::IKorvLogicObserver
+{
+public:
+    Listener(Registrar_e eKind, SimSite* pSite, Probe* pProbe)
+        : m_eKind(eKind), m_pSite(pSite), m_pProbe(pProbe)
+    {
+    }
+    int ProcessMessage(const LogicNotifyMsg_t&) override { return Pass(); }
+    int NotifyEvent(const LogicNotifyMsg_t&) override { return Pass(); }
+
+    bool Attach()
+    {
+        switch (m_eKind) {
+        case REG_DEVICE_MANAGER:
+            return m_pSite->DeviceManager()->AttachObserver(this) == 0;
+        case REG_LOGIC_MANAGER:
+            return m_pSite->LogicManager()->AttachObserver(this) == 0;
+        case REG_SDK_MODULE:
+            return Sdk()->RegisterMessageCallback(ProbeSdkCallback, m_pProbe) == 0;
+        }
+        return false;
+    }
+    bool Detach()
+    {
+        switch (m_eKind) {
+        case REG_DEVICE_MANAGER:
+            return m_pSite->DeviceManager()->DetachObserver(this) == 0;
+        case REG_LOGIC_MANAGER:
+            return m_pSite->LogicManager()->DetachObserver(this) == 0;
+        case REG_SDK_MODULE:
+            return Sdk()->UnregisterMessageCallback(ProbeSdkCallback, m_pProbe) == 0;
+        }
+        return false;
+    }
+    // Makes the service send one message to all its listeners.
+    void Trigger()
+    {
+        switch (m_eKind) {
+        case REG_DEVICE_MANAGER:
+            m_pSite->DeviceManager()->Post(Sim::LogicNotifier::Message(4242, 1), true);
+            break;
+        case REG_LOGIC_MANAGER:
+            m_pSite->LogicManager()->QueryDoorState(10, 1);
+            break;
+        case REG_SDK_MODULE:
+            Sdk()->SendMessage(Sim::SimSdkModule::MakeMessage(452));
+            break;
+        }
+    }
+    int Count() const
+    {
+        switch (m_eKind) {
+        case REG_DEVICE_MANAGER:
+            return m_pSite->DeviceManager()->ObserverCount();
+        case REG_LOGIC_MANAGER:
+            return m_pSite->LogicManager()->ObserverCount();
+        case REG_SDK_MODULE:
+            return Sdk()->CallbackCount();
+        }
+        return -1;
+    }
+    int WaitingDetaches() const
+    {
+        switch (m_eKind) {
+        case REG_DEVICE_MANAGER:
+            return m_pSite->DeviceManager()->WaitingDetaches();
+        case REG_LOGIC_MANAGER:
+            return m_pSite->LogicManager()->WaitingDetaches();
+        case REG_SDK_MODULE:
+            return Sdk()->WaitingUnregisters();
+        }
+        return -1;
+    }
+
+private:
+    int Pass()
+    {
+        m_pProbe->Pass();
+        return 0;
+    }
+    Sim::SimSdkModule* Sdk() const { return m_pSite->SdkEntity()->Module(7); }
+
+    Registrar_e m_eKind;
+    SimSite* m_pSite;
+    Probe* m_pProbe;
+};
+
+// Opens the probe and joins the thread however the test ends.
+struct ThreadGuard
+{
+    Probe& probe;
+    std::thread thread;
+    ~ThreadGuard()
+    {
+        probe.Open();
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+struct Reply_t
+{
+    int iCode;
+    int iResult;
+    int iState;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Registrar_e)
+Q_DECLARE_METATYPE(QVector<Reply_t>)
+
+class TestSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loaderRejects_data();
+    void loaderRejects();
+    void loadFileNamesTheFile();
+    void demoSite();
+    void syntheticSite_data();
+    void syntheticSite();
+
+    void deviceQueries();
+    void groupsAndRegions();
+    void deviceObjects();
+    void failureSwitches();
+
+    void controlMessages_data();
+    void controlMessages();
+    void postDeliversAsIs_data();
+    void postDeliversAsIs();
+    void messagesKeepTheirOrder();
+
+    void detachWaitsForRunningCallback_data();
+    void detachWaitsForRunningCallback();
+    void detachInsideCallback_data();
+    void detachInsideCallback();
+    void destroyWithDeliveriesUnderway();
+
+    void doorCommands_data();
+    void doorCommands();
+    void logicBookkeeping();
+    void subControllers();
+    void sdkMessages();
+    void tarnManager();
+};
+
+void TestSim::loaderRejects_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("strError");
+
+    const auto row = [](const char* szName, const char* szJson, const char* szError) {
+        QTest::newRow(szName) << QByteArray(szJson) << QString::fromUtf8(szError);
+    };
+    row("not an object", "[1]", "bad.json: the site must be a JSON object");
+    row("unknown top-level key", R"({"device": []})", "bad.json: unknown key 'device'");
+    row("devices not an array", R"({"devices": {}})", "bad.json: 'devices' must be an array");
+    row("device not an object", R"({"devices": [3]})", "bad.json: devices[0]: must be an object");
+    row("device id missing", R"({"devices": [{"name": "A", "type": 12}]})",
+        "bad.json: devices[0]: 'id' is missing");
+    row("device id text", R"({"devices": [{"id": "7", "name": "A", "type": 12}]})",
+        "bad.json: devices[0]: 'id' must be an integer");
+    row("device id fraction", R"({"devices": [{"id": 1.5, "name": "A", "type": 12}]})",
+        "bad.json: devices[0]: 'id' must be an integer");
+    row("device id zero", R"({"devices": [{"id": 0, "name": "A", "type": 12}]})",
+        "bad.json: devices[0]: 'id' must be at least 1");
+    row("device id twice",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12}, {"id": 7, "name": "B", "type": 1}]})",
+        "bad.json: devices[1]: device id 7 is already used by devices[0]");
+    row("device type", R"({"devices": [{"id": 7, "name": "A", "type": 3}]})",
+        "bad.json: devices[0]: 'type' must be 12 (access control) or 1 (video)");
+    row("empty name", R"({"devices": [{"id": 7, "name": "", "type": 12}]})",
+        "bad.json: devices[0]: 'name' must not be empty");
+    row("online not a bool", R"({"devices": [{"id": 7, "name": "A", "type": 12, "online": 1}]})",
+        "bad.json: devices[0]: 'online' must be true or false");
+    row("door number text",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12,
+            "doors": [{"no": 1, "name": "D1"}, {"no": "2", "name": "D2"}]}]})",
+        "bad.json: devices[0].doors[1]: 'no' must be an integer");
+    row("door number twice",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12,
+            "doors": [{"no": 1, "name": "D1"}, {"no": 1, "name": "D2"}]}]})",
+        "bad.json: devices[0].doors[1]: number 1 is used twice in 'doors'");
+    row("unknown door key",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1, "nmae": "D1"}]}]})",
+        "bad.json: devices[0].doors[0]: unknown key 'nmae'");
+    row("doors on a camera",
+        R"({"devices": [{"id": 7, "name": "A", "type": 1, "doors": [{"no": 1, "name": "D1"}]}]})",
+        "bad.json: devices[0]: 'doors' needs an access-control device (type 12)");
+    row("number too big for a derived id",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 100, "name": "D"}]}]})",
+        "bad.json: devices[0].doors[0]: 'no' must be at most 99 when 'channelId' is not given");
+    row("channel id twice",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1, "name": "D"}]},
+                        {"id": 8, "name": "B", "type": 1,
+                         "videoChannels": [{"no": 1, "name": "V", "channelId": 7601}]}]})",
+        "bad.json: devices[1].videoChannels[0]: channel id 7601 is already used by "
+        "devices[0].doors[0]");
+    row("sub-controller door unknown",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1, "name": "D"}],
+            "subControllers": [{"no": 1, "doors": [5]}]}]})",
+        "bad.json: devices[0].subControllers[0].doors[0]: 5 is not a door number of this device");
+    row("door on two sub-controllers",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1, "name": "D"}],
+            "subControllers": [{"no": 1, "doors": [1]}, {"no": 2, "doors": [1]}]}]})",
+        "bad.json: devices[0].subControllers[1].doors[0]: door 1 is already on sub-controller 1");
+    row("group parent unknown", R"({"groups": [{"id": 1, "parent": 9, "name": "G"}]})",
+        "bad.json: groups[0]: 'parent' 9 is not an id of 'groups'");
+    row("group cycle",
+        R"({"groups": [{"id": 1, "parent": 2, "name": "G1"}, {"id": 2, "parent": 1, "name": "G2"}]})",
+        "bad.json: groups[0]: 'parent' makes a cycle");
+    row("group member unknown", R"({"groups": [{"id": 1, "name": "G", "devices": [99]}]})",
+        "bad.json: groups[0].devices[0]: 99 is not a device id");
+    row("region member unknown",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1, "name": "D"}]}],
+            "regions": [{"id": 1, "name": "R", "channels": [7601, 7602]}]})",
+        "bad.json: regions[0].channels[1]: 7602 is not a channel id");
+    row("door camera is a door",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1, "name": "D"}]}],
+            "doorCameras": [{"door": 7601, "camera": 7601}]})",
+        "bad.json: doorCameras[0]: 'camera' 7601 is not a video channel id");
+    row("person id missing", R"({"persons": [{"name": "P"}]})",
+        "bad.json: persons[0]: 'id' is missing");
+    row("card held twice",
+        R"({"persons": [{"id": "P1", "name": "A", "cards": ["C1"]},
+                        {"id": "P2", "name": "B", "cards": ["C1"]}]})",
+        "bad.json: persons[1].cards[0]: card 'C1' is already held by persons[0]");
+}
+
+void TestSim::loaderRejects()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, strError);
+
+    QString strGot = QStringLiteral("untouched");
+    QVERIFY(!SimSite::LoadJson(json, QStringLiteral("bad.json"), &strGot));
+    QCOMPARE(strGot, strError);
+}
+
+void TestSim::loadFileNamesTheFile()
+{
+    QString strError;
+    QVERIFY(!SimSite::LoadFile(QStringLiteral("/nonexistent/nosuch.json"), &strError));
+    QVERIFY2(strError.startsWith(QStringLiteral("nosuch.json: cannot open the file")),
+             qPrintable(strError));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("broken.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\n  \"devices\": [\n    { \"id\": 1, }\n  ]\n}\n");
+    file.close();
+    QVERIFY(!SimSite::LoadFile(file.fileName(), &strError));
+    QVERIFY2(strError.startsWith(QStringLiteral("broken.json: line 3, column ")),
+             qPrintable(strError));
+    QVERIFY2(strError.contains(QStringLiteral("invalid JSON")), qPrintable(strError));
+}
+
+// Other tests and the demo host rely on what the demo site offers.
+void TestSim::demoSite()
+{
+    SiteFixture fixture;
+    Sim::SimDeviceManager* pDevices = fixture.DeviceManager();
+    Sim::SimTreeModelExpand* pTree = fixture.Site()->TreeModelExpand();
+
+    int nAcs = 0;
+    int nOffline = 0;
+    int nExpanded = 0;
+    int nCameras = 0;
+    bool bLongName = false;
+    bool bNonAscii = false;
+    for (const Sim::SimDevice_t& stuDevice : pDevices->Devices()) {
+        if (stuDevice.iType == DEVICE_TYPE_VIDEO) {
+            ++nCameras;
+            continue;
+        }
+        ++nAcs;
+        nOffline += stuDevice.bOnline ? 0 : 1;
+        nExpanded += pTree->DeviceIsInExpandList(stuDevice.iID) ? 1 : 0;
+        int nDoors = 0;
+        for (const Sim::SimChannel_t& stuChannel : stuDevice.vecChannels) {
+            if (stuChannel.iType != UNIT_TYPE_DOOR)
+                continue;
+            ++nDoors;
+            bLongName = bLongName || stuChannel.strName.size() > 18;
+            bNonAscii = bNonAscii || QString::fromStdString(stuChannel.strName).toLatin1() !=
+                                         QByteArray::fromStdString(stuChannel.strName);
+        }
+        QVERIFY2(nDoors >= 2 && nDoors <= 4, stuDevice.strName.c_str());
+    }
+    QVERIFY(nAcs >= 12);
+    QVERIFY(nOffline >= 2 && nOffline <= 3);
+    QCOMPARE(nExpanded, 1);
+    QVERIFY(nCameras >= 3);
+    QVERIFY(bLongName);
+    QVERIFY(bNonAscii);
+    QVERIFY(fixture.Site()->DoorCameras().size() >= 3);
+    QVERIFY(fixture.Site()->Persons().size() >= 20);
+
+    // Groups nest three deep: headquarters, building, floor.
+    std::vector<GroupInfo_t> vecGroups;
+    QCOMPARE(pDevices->GetAllGroups(vecGroups), 0);
+    int iDeepest = 0;
+    for (const GroupInfo_t& stuGroup : vecGroups) {
+        int iDepth = 1;
+        GroupInfo_t stuStep = stuGroup;
+        while (stuStep.iParentID != -1 && pDevices->GetGroupInfo(stuStep.iParentID, stuStep) == 0)
+            ++iDepth;
+        iDeepest = std::max(iDeepest, iDepth);
+    }
+    QVERIFY(iDeepest >= 3);
+    QCOMPARE(fixture.Managers().size(), size_t(3));
+}
+
+void TestSim::syntheticSite_data()
+{
+    QTest::addColumn<int>("nDevices");
+    QTest::addColumn<int>("nDoors");
+    QTest::newRow("small") << 3 << 2;
+    QTest::newRow("bench size") << 500 << 4;
+}
+
+void TestSim::syntheticSite()
+{
+    QFETCH(int, nDevices);
+    QFETCH(int, nDoors);
+    SiteFixture fixture(SimSite::MakeSiteJson(nDevices, nDoors), QStringLiteral("synthetic"));
+    Sim::SimDeviceManager* pDevices = fixture.DeviceManager();
+
+    std::vector<int64_t> vecIDs;
+    pDevices->GetAllDeviceIDs(vecIDs);
+    QCOMPARE(int(vecIDs.size()), nDevices);
+    std::vector<ChannelInfo_t> vecChannels;
+    pDevices->GetAllChannels(vecChannels);
+    QCOMPARE(int(vecChannels.size()), nDevices * nDoors);
+    for (int64_t iID : vecIDs) {
+        QCOMPARE(pDevices->GetDeviceType(iID), int(DEVICE_TYPE_ACS));
+        QVERIFY(pDevices->IsDeviceOnline(iID));
+    }
+    std::vector<GroupInfo_t> vecGroups;
+    pDevices->GetAllGroups(vecGroups);
+    QCOMPARE(vecGroups.size(), size_t(1));
+    QCOMPARE(vecGroups[0].setMemberIDs, std::set<int64_t>(vecIDs.begin(), vecIDs.end()));
+}
+
+void TestSim::deviceQueries()
+{
+    SiteFixture fixture(kSmallSite);
+    Sim::SimDeviceManager* pDevices = fixture.DeviceManager();
+
+    std::vector<int64_t> vecIDs;
+    QCOMPARE(pDevices->GetAllDeviceIDs(vecIDs), 0);
+    QCOMPARE(vecIDs, Ids({10, 5, 30, 40}));
+
+    DeviceInfo_t stuDevice;
+    QCOMPARE(pDevices->GetDeviceInfo(10, stuDevice), 0);
+    QCOMPARE(stuDevice.strName, std::string("Front"));
+    QCOMPARE(stuDevice.strIP, std::string("10.0.0.10"));
+    QCOMPARE(stuDevice.setChannelID, (std::set<int64_t>{777, 10301, 10601}));
+    QCOMPARE(pDevices->GetDeviceInfo(99, stuDevice), -1);
+
+    QCOMPARE(pDevices->GetDeviceChannelIDs(10, vecIDs), 0);
+    QCOMPARE(vecIDs, Ids({10601, 777, 10301}));
+    QCOMPARE(pDevices->GetDeviceChannelIDs(99, vecIDs), -1);
+
+    ChannelInfo_t stuChannel;
+    QCOMPARE(pDevices->GetChannelInfo(777, stuChannel), 0);
+    QCOMPARE(stuChannel.iChannelID, int64_t(777));
+    QCOMPARE(stuChannel.iUniqueID, int64_t(10));
+    QCOMPARE(stuChannel.strName, std::string("Side"));
+    QCOMPARE(stuChannel.iNo, 2);
+    QCOMPARE(stuChannel.iType, int(UNIT_TYPE_DOOR));
+    QCOMPARE(pDevices->GetChannelInfo(30101, stuChannel), 0);
+    QCOMPARE(stuChannel.iType, int(UNIT_TYPE_VIDEO));
+    QCOMPARE(stuChannel.iUniqueID, int64_t(30));
+    QCOMPARE(pDevices->GetChannelInfo(10301, stuChannel), 0);
+    QCOMPARE(stuChannel.iType, int(UNIT_TYPE_ALARM_IN));
+    QCOMPARE(pDevices->GetChannelInfo(10602, stuChannel), -1);
+
+    std::vector<ChannelInfo_t> vecChannels;
+    QCOMPARE(pDevices->GetAllChannels(vecChannels), 0);
+    QCOMPARE(vecChannels.size(), size_t(8));
+    QCOMPARE(vecChannels.front().iChannelID, int64_t(10601));
+    QCOMPARE(vecChannels.back().iChannelID, int64_t(40603));
+
+    QCOMPARE(pDevices->GetDeviceType(10), int(DEVICE_TYPE_ACS));
+    QCOMPARE(pDevices->GetDeviceType(30), int(DEVICE_TYPE_VIDEO));
+    QCOMPARE(pDevices->GetDeviceType(99), 0);
+    QVERIFY(pDevices->IsDeviceOnline(10));
+    QVERIFY(!pDevices->IsDeviceOnline(5));
+    QVERIFY(!pDevices->IsDeviceOnline(99));
+    QCOMPARE(pDevices->GetChannelState(10, 1), 2);
+    QCOMPARE(pDevices->GetChannelState(5, 1), 1);
+    QCOMPARE(pDevices->GetChannelState(10, 9), -1);
+    QCOMPARE(pDevices->RestartDevice(10), 0);
+    QCOMPARE(pDevices->RestartDevice(5), -1);
+    EmapInfo_t stuEmap;
+    QCOMPARE(pDevices->GetEmapInfo(1, stuEmap), -1);
+
+    QCOMPARE(fixture.Site()->CameraOfDoor(10601), int64_t(30101));
+    QCOMPARE(fixture.Site()->CameraOfDoor(777), int64_t(0));
+    QVERIFY(pDevices->Calls().contains(QStringLiteral("GetChannelInfo(777)")));
+}
+
+void TestSim::groupsAndRegions()
+{
+    SiteFixture fixture(kSmallSite);
+    Sim::SimDeviceManager* pDevices = fixture.DeviceManager();
+
+    GroupInfo_t stuGroup;
+    QCOMPARE(pDevices->GetGroupInfo(1, stuGroup), 0);
+    QCOMPARE(stuGroup.iParentID, int64_t(-1));
+    QCOMPARE(stuGroup.strName, std::string("Top"));
+    QCOMPARE(stuGroup.setChildIDs, std::set<int64_t>{2});
+    QCOMPARE(stuGroup.setMemberIDs, std::set<int64_t>{10});
+    QVERIFY(stuGroup.setOtherIDs.empty());
+    QCOMPARE(pDevices->GetGroupInfo(9, stuGroup), -1);
+
+    std::vector<int64_t> vecIDs;
+    QCOMPARE(pDevices->GetChildGroupIDs(1, vecIDs), 0);
+    QCOMPARE(vecIDs, Ids({2}));
+    QCOMPARE(pDevices->GetGroupMemberIDs(2, vecIDs), 0);
+    QCOMPARE(vecIDs, Ids({5, 30}));
+    QCOMPARE(pDevices->GetGroupMemberIDs(9, vecIDs), -1);
+
+    // Creation and removal.
+    QCOMPARE(pDevices->CreateGroup(2, "New"), 0);
+    QCOMPARE(pDevices->CreateGroup(9, "Orphan"), -1);
+    QCOMPARE(pDevices->CreateGroup(-1, ""), -1);
+    QCOMPARE(pDevices->GetChildGroupIDs(2, vecIDs), 0);
+    QCOMPARE(vecIDs.size(), size_t(1));
+    const int64_t iNewID = vecIDs.front();
+    QCOMPARE(pDevices->RemoveGroup(1), -1); // still holds a group and a device
+    QCOMPARE(pDevices->RemoveGroup(iNewID), 0);
+    QCOMPARE(pDevices->GetGroupInfo(iNewID, stuGroup), -1);
+
+    RegionInfo_t stuRegion;
+    QCOMPARE(pDevices->GetRegionInfo(1, stuRegion), 0);
+    QCOMPARE(stuRegion.setMemberIDs, (std::set<int64_t>{777, 10601}));
+    QCOMPARE(pDevices->CreateRegion(1, "Sub"), 0);
+    std::vector<RegionInfo_t> vecRegions;
+    QCOMPARE(pDevices->GetAllRegions(vecRegions), 0);
+    QCOMPARE(vecRegions.size(), size_t(2));
+    QCOMPARE(vecRegions[1].iParentID, int64_t(1));
+
+    // A removed device leaves its groups and its channels leave their regions.
+    QVERIFY(pDevices->RemoveDevice(10));
+    QCOMPARE(pDevices->GetGroupMemberIDs(1, vecIDs), 0);
+    QVERIFY(vecIDs.empty());
+    QCOMPARE(pDevices->GetRegionMemberIDs(1, vecIDs), 0);
+    QVERIFY(vecIDs.empty());
+}
+
+void TestSim::deviceObjects()
+{
+    SiteFixture fixture(kSmallSite);
+    Sim::SimDeviceManager* pDevices = fixture.DeviceManager();
+
+    KorvLogic::IDevice* pDevice = pDevices->GetDevice(10);
+    QVERIFY(pDevice);
+    QCOMPARE(pDevice->GetType(), int(DEVICE_TYPE_ACS));
+    QCOMPARE(QByteArray(pDevice->GetDeviceName()), QByteArray("Front"));
+    QVERIFY(pDevice->GetOnlineStatus());
+    QCOMPARE(pDevice->GetChannelCount(UNIT_TYPE_DOOR), 2);
+    QCOMPARE(pDevice->GetChannelCount(UNIT_TYPE_ALARM_IN), 1);
+    QCOMPARE(pDevice->GetChannelCount(UNIT_TYPE_VIDEO), 0);
+    QCOMPARE(QByteArray(pDevice->GetModel()), QByteArray("AC-1"));
+    QCOMPARE(QByteArray(pDevice->GetSerialNo()), QByteArray("S10"));
+    QCOMPARE(QByteArray(pDevice->GetVersion()), QByteArray("1.2"));
+    QCOMPARE(QByteArray(pDevice->GetVersionSuffix()), QByteArray("b7"));
+    QVERIFY(!pDevice->GetChannel(UNIT_TYPE_DOOR, 3));
+
+    KorvLogic::IChannel* pChannel = pDevice->GetChannel(UNIT_TYPE_DOOR, 2);
+    QVERIFY(pChannel);
+    QCOMPARE(pDevices->OutstandingObjects(), 2);
+    // The object is a snapshot: a later rename does not reach it.
+    QVERIFY(pDevices->RenameChannel(777, "Renamed"));
+    QCOMPARE(QByteArray(pChannel->GetChannelName()), QByteArray("Side"));
+    pChannel->Release();
+    pDevice->Release();
+    QCOMPARE(pDevices->OutstandingObjects(), 0);
+    QVERIFY(!pDevices->GetDevice(99));
+}
+
+void TestSim::failureSwitches()
+{
+    SiteFixture fixture(kSmallSite);
+    Sim::SimDeviceManager* pDevices = fixture.DeviceManager();
+    DeviceInfo_t stuDevice;
+    ChannelInfo_t stuChannel;
+
+    pDevices->SetFailGetDeviceInfo(10, true);
+    pDevices->SetFailGetChannelInfo(777, true);
+    QCOMPARE(pDevices->GetDeviceInfo(10, stuDevice), -1);
+    QCOMPARE(pDevices->GetDeviceInfo(5, stuDevice), 0);
+    QCOMPARE(pDevices->GetChannelInfo(777, stuChannel), -1);
+    QCOMPARE(pDevices->GetChannelInfo(10601, stuChannel), 0);
+    // Only the switched look-ups fail.
+    QCOMPARE(pDevices->GetDeviceType(10), int(DEVICE_TYPE_ACS));
+
+    pDevices->SetFailGetDeviceInfo(10, false);
+    pDevices->SetFailGetChannelInfo(777, false);
+    QCOMPARE(pDevices->GetDeviceInfo(10, stuDevice), 0);
+    QCOMPARE(pDevices->GetChannelInfo(777, stuChannel), 0);
+}
+
+enum ControlOp_e
+{
+    OP_OFFLINE,
+    OP_ONLINE,
+    OP_REMOVE,
+    OP_RENAME,
+    OP_UPDATE,
+    OP_ADD,
+};
+
+void TestSim::controlMessages_data()
+{
+    QTest::addColumn<int>("eOp");
+    QTest::addColumn<int64_t>("iTarget");
+    QTest::addColumn<int>("iCode");
+    QTest::addColumn<int>("iNo");
+    QTest::addColumn<bool>("bNotifyEvent");
+    // What an observer that looks the target up while handling the message must see.
+    QTest::addColumn<QString>("strSeen");
+
+    QTest::newRow("offline") << int(OP_OFFLINE) << int64_t(10) << 1039 << 0 << true << "offline";
+    QTest::newRow("online") << int(OP_ONLINE) << int64_t(5) << 1039 << 1 << true << "online";
+    QTest::newRow("remove") << int(OP_REMOVE) << int64_t(10) << 1020 << 0 << false << "gone";
+    QTest::newRow("rename") << int(OP_RENAME) << int64_t(777) << 1031 << 0 << false
+                            << "Salle de réunion Étoile";
+    QTest::newRow("update") << int(OP_UPDATE) << int64_t(40) << 1040 << 0 << true << "online";
+    QTest::newRow("add") << int(OP_ADD) << int64_t(0) << 1040 << 0 << true << "3 doors";
+}
+
+void TestSim::controlMessages()
+{
+    QFETCH(int, eOp);
+    QFETCH(int64_t, iTarget);
+    QFETCH(int, iCode);
+    QFETCH(int, iNo);
+    QFETCH(bool, bNotifyEvent);
+    QFETCH(QString, strSeen);
+
+    SiteFixture fixture(kSmallSite);
+    Sim::SimDeviceManager* pDevices = fixture.DeviceManager();
+    RecordingObserver observer;
+    std::mutex mutexSeen;
+    QString strGotSeen;
+    observer.fnOnMessage = [&](const LogicNotifyMsg_t& stuMsg, bool) {
+        QString strLook;
+        ChannelInfo_t stuChannel;
+        DeviceInfo_t stuDevice;
+        if (stuMsg.iMsgType == LOGIC_MSG_CHANNEL_MODIFIED) {
+            if (pDevices->GetChannelInfo(stuMsg.iID, stuChannel) == 0)
+                strLook = QString::fromStdString(stuChannel.strName);
+        } else if (pDevices->GetDeviceInfo(stuMsg.iID, stuDevice) != 0) {
+            strLook = QStringLiteral("gone");
+        } else if (eOp == OP_ADD) {
+            strLook = QStringLiteral("%1 doors").arg(stuDevice.setChannelID.size());
+        } else {
+            strLook = pDevices->IsDeviceOnline(stuMsg.iID) ? "online" : "offline";
+        }
+        std::lock_guard<std::mutex> lock(mutexSeen);
+        strGotSeen = strLook;
+    };
+    QCOMPARE(pDevices->AttachObserver(&observer), 0);
+    QCOMPARE(pDevices->AttachObserver(&observer), -1);
+
+    switch (eOp) {
+    case OP_OFFLINE:
+        QVERIFY(pDevices->SetDeviceOnline(iTarget, false));
+        break;
+    case OP_ONLINE:
+        QVERIFY(pDevices->SetDeviceOnline(iTarget, true));
+        break;
+    case OP_REMOVE:
+        QVERIFY(pDevices->RemoveDevice(iTarget));
+        break;
+    case OP_RENAME:
+        QVERIFY(pDevices->RenameChannel(iTarget, "Salle de réunion Étoile"));
+        break;
+    case OP_UPDATE:
+        QVERIFY(pDevices->UpdateDevice(iTarget));
+        break;
+    case OP_ADD:
+        iTarget = pDevices->AddAcsDevice("Added", 3, true);
+        QVERIFY(iTarget > 0);
+        QCOMPARE(pDevices->GetDeviceType(iTarget), int(DEVICE_TYPE_ACS));
+        break;
+    }
+
+    QTRY_COMPARE(observer.Count(), 1);
+    const RecordingObserver::Received_t stuGot = observer.Received().front();
+    QCOMPARE(stuGot.stuMsg.iMsgType, iCode);
+    QCOMPARE(stuGot.stuMsg.iID, iTarget);
+    QCOMPARE(stuGot.stuMsg.iNo & 0xff, iNo);
+    QCOMPARE(stuGot.stuMsg.iResult, 0);
+    QCOMPARE(stuGot.bNotifyEvent, bNotifyEvent);
+    QVERIFY(stuGot.pThread);
+    QVERIFY(stuGot.pThread != QThread::currentThread());
+    {
+        std::lock_guard<std::mutex> lock(mutexSeen);
+        QCOMPARE(strGotSeen, strSeen);
+    }
+    QCOMPARE(pDevices->DetachObserver(&observer), 0);
+    QCOMPARE(pDevices->DetachObserver(&observer), -1);
+}
+
+void TestSim::postDeliversAsIs_data()
+{
+    QTest::addColumn<bool>("bNotifyEvent");
+    QTest::newRow("ProcessMessage") << false;
+    QTest::newRow("NotifyEvent") << true;
+}
+
+void TestSim::postDeliversAsIs()
+{
+    QFETCH(bool, bNotifyEvent);
+    SiteFixture fixture(kSmallSite);
+    RecordingObserver first;
+    RecordingObserver second;
+    fixture.DeviceManager()->AttachObserver(&first);
+    fixture.DeviceManager()->AttachObserver(&second);
+
+    LogicNotifyMsg_t stuMsg;
+    stuMsg.iSource = 3;
+    stuMsg.iMsgType = 9999;
+    stuMsg.iParam = -4;
+    stuMsg.iResult = 17;
+    stuMsg.iHandle = int64_t(1) << 40;
+    stuMsg.iID = -1;
+    stuMsg.iNo = 0x1234;
+    stuMsg.iState = 0x0101;
+    fixture.DeviceManager()->Post(stuMsg, bNotifyEvent);
+
+    for (RecordingObserver* pObserver : {&first, &second}) {
+        QTRY_COMPARE(pObserver->Count(), 1);
+        const RecordingObserver::Received_t stuGot = pObserver->Received().front();
+        QCOMPARE(stuGot.bNotifyEvent, bNotifyEvent);
+        QVERIFY(std::memcmp(&stuGot.stuMsg, &stuMsg, sizeof(stuMsg)) == 0);
+    }
+    fixture.DeviceManager()->DetachObserver(&first);
+    fixture.DeviceManager()->DetachObserver(&second);
+}
+
+void TestSim::messagesKeepTheirOrder()
+{
+    SiteFixture fixture(kSmallSite);
+    Sim::SimDeviceManager* pDevices = fixture.DeviceManager();
+    RecordingObserver observer;
+    pDevices->AttachObserver(&observer);
+    pDevices->SetDeviceOnline(10, false);
+    pDevices->SetDeviceOnline(10, true);
+    pDevices->RenameChannel(777, "Again");
+    pDevices->UpdateDevice(10);
+    QTRY_COMPARE(observer.Count(), 4);
+    const QVector<RecordingObserver::Received_t> vecGot = observer.Received();
+    QCOMPARE(vecGot[0].stuMsg.iMsgType, 1039);
+    QCOMPARE(vecGot[0].stuMsg.iNo, 0);
+    QCOMPARE(vecGot[1].stuMsg.iMsgType, 1039);
+    QCOMPARE(vecGot[1].stuMsg.iNo, 1);
+    QCOMPARE(vecGot[2].stuMsg.iMsgType, 1031);
+    QCOMPARE(vecGot[3].stuMsg.iMsgType, 1040);
+    pDevices->DetachObserver(&observer);
+}
+
+void TestSim::detachWaitsForRunningCallback_data()
+{
+    QTest::addColumn<Registrar_e>("eKind");
+    QTest::newRow("device manager") << REG_DEVICE_MANAGER;
+    QTest::newRow("logic manager") << REG_LOGIC_MANAGER;
+    QTest::newRow("sdk module") << REG_SDK_MODULE;
+}
+
+void TestSim::detachWaitsForRunningCallback()
+{
+    QFETCH(Registrar_e, eKind);
+    SiteFixture fixture(kSmallSite);
+    fixture.Site()->SetReplyDelayMs(1);
+    Probe probe;
+    Listener listener(eKind, fixture.Site(), &probe);
+    QVERIFY(listener.Attach());
+    QVERIFY(!listener.Attach());
+
+    probe.Close();
+    listener.Trigger();
+    QTRY_COMPARE(probe.iEntered.load(), 1);
+
+    std::atomic<bool> bDetached{false};
+    std::atomic<bool> bDetachResult{false};
+    ThreadGuard guard{probe, std::thread([&] {
+                          bDetachResult = listener.Detach();
+                          bDetached = true;
+                      })};
+    // The detach has taken the listener off the list and now waits for the running call.
+    QTRY_COMPARE(listener.WaitingDetaches(), 1);
+    QCOMPARE(listener.Count(), 0);
+    QVERIFY(!bDetached);
+    QCOMPARE(probe.iReturned.load(), 0);
+
+    probe.Open();
+    QTRY_VERIFY(bDetached);
+    QVERIFY(bDetachResult);
+    QCOMPARE(probe.iReturned.load(), 1);
+
+    // Nothing reaches it any more: another listener sees the next message, it does not.
+    Probe otherProbe;
+    Listener other(eKind, fixture.Site(), &otherProbe);
+    QVERIFY(other.Attach());
+    other.Trigger();
+    QTRY_COMPARE(otherProbe.iReturned.load(), 1);
+    QCOMPARE(probe.iEntered.load(), 1);
+    QVERIFY(other.Detach());
+    QVERIFY(!listener.Detach());
+}
+
+void TestSim::detachInsideCallback_data()
+{
+    detachWaitsForRunningCallback_data();
+}
+
+void TestSim::detachInsideCallback()
+{
+    QFETCH(Registrar_e, eKind);
+    SiteFixture fixture(kSmallSite);
+    fixture.Site()->SetReplyDelayMs(1);
+    Probe probe;
+    Listener listener(eKind, fixture.Site(), &probe);
+    std::atomic<bool> bDetached{false};
+    probe.fnInside = [&] { bDetached = listener.Detach(); };
+    QVERIFY(listener.Attach());
+
+    listener.Trigger();
+    QTRY_COMPARE(probe.iReturned.load(), 1);
+    QVERIFY(bDetached);
+    QCOMPARE(listener.Count(), 0);
+}
+
+void TestSim::destroyWithDeliveriesUnderway()
+{
+    auto pFixture = std::make_unique<SiteFixture>(kSmallSite);
+    SimSite* pSite = pFixture->Site();
+    pSite->SetReplyDelayMs(1);
+    Probe probe;
+    RecordingObserver deviceObserver;
+    RecordingObserver logicObserver;
+    // While the site goes down, the running callback keeps calling into other services.
+    deviceObserver.fnOnMessage = [&](const LogicNotifyMsg_t&, bool) {
+        probe.Pass();
+        DeviceInfo_t stuInfo;
+        for (int i = 0; i < 50; ++i) {
+            pSite->LogicManager()->QueryDoorState(10, 1);
+            pSite->DeviceManager()->GetDeviceInfo(10, stuInfo);
+        }
+    };
+    pSite->DeviceManager()->AttachObserver(&deviceObserver);
+    pSite->LogicManager()->AttachObserver(&logicObserver);
+
+    probe.Close();
+    pSite->DeviceManager()->UpdateDevice(10);
+    QTRY_COMPARE(probe.iEntered.load(), 1);
+    // These stay pending and are dropped.
+    pSite->SetReplyDelayMs(60000);
+    pSite->DeviceManager()->UpdateDevice(10);
+    pSite->LogicManager()->OpenDoor(10, 1);
+    pSite->TreeModelExpand()->SetSubControlOnline(40, 2, true);
+    pSite->SdkEntity()->Module(101)->SendMessage(Sim::SimSdkModule::MakeMessage(11074));
+
+    probe.Open();
+    pFixture.reset();
+    QCOMPARE(probe.iReturned.load(), 1);
+    QCOMPARE(deviceObserver.Count(), 1);
+}
+
+void TestSim::doorCommands_data()
+{
+    QTest::addColumn<QString>("strCommand");
+    QTest::addColumn<int64_t>("iDevice");
+    QTest::addColumn<int>("iDoor");
+    QTest::addColumn<int>("iReturn");
+    // Everything the observer gets, the answer to the state query that follows included.
+    QTest::addColumn<QVector<Reply_t>>("vecReplies");
+
+    using R = QVector<Reply_t>;
+    QTest::newRow("open") << "open" << int64_t(10) << 1 << 0
+                          << R{{1154, 0, 0}, {1158, 0, 1}, {1157, 0, 1}};
+    QTest::newRow("close open door")
+        << "close" << int64_t(10) << 2 << 0 << R{{1155, 0, 0}, {1158, 0, 0}, {1157, 0, 0}};
+    QTest::newRow("query open door") << "none" << int64_t(10) << 2 << 0 << R{{1157, 0, 1}};
+    QTest::newRow("open offline") << "open" << int64_t(5) << 1 << 0
+                                  << R{{1154, 1, 0}, {1157, 1, 0}};
+    QTest::newRow("close offline")
+        << "close" << int64_t(5) << 1 << 0 << R{{1155, 1, 0}, {1157, 1, 0}};
+    QTest::newRow("open unknown device")
+        << "open" << int64_t(99) << 1 << 0 << R{{1154, 2, 0}, {1157, 2, 0}};
+    QTest::newRow("open unknown door")
+        << "open" << int64_t(10) << 9 << 0 << R{{1154, 2, 0}, {1157, 2, 0}};
+    QTest::newRow("open on online sub-controller")
+        << "open" << int64_t(40) << 1 << 0 << R{{1154, 0, 0}, {1158, 0, 1}, {1157, 0, 1}};
+    QTest::newRow("open on offline sub-controller")
+        << "open" << int64_t(40) << 2 << 0 << R{{1154, 3, 0}, {1157, 3, 0}};
+    QTest::newRow("open door on no sub-controller")
+        << "open" << int64_t(40) << 3 << 0 << R{{1154, 2, 0}, {1157, 2, 0}};
+    QTest::newRow("always open") << "always-open" << int64_t(10) << 1 << 0
+                                 << R{{1158, 0, 1}, {1157, 0, 1}};
+    QTest::newRow("always close") << "always-close" << int64_t(10) << 2 << 0
+                                  << R{{1158, 0, 0}, {1157, 0, 0}};
+    QTest::newRow("normal keeps state") << "normal" << int64_t(10) << 2 << 0 << R{{1157, 0, 1}};
+    QTest::newRow("mode offline") << "always-open" << int64_t(5) << 1 << 1 << R{{1157, 1, 0}};
+}
+
+void TestSim::doorCommands()
+{
+    QFETCH(QString, strCommand);
+    QFETCH(int64_t, iDevice);
+    QFETCH(int, iDoor);
+    QFETCH(int, iReturn);
+    QFETCH(QVector<Reply_t>, vecReplies);
+
+    SiteFixture fixture(kSmallSite);
+    Sim::SimACSLogicManager* pLogic = fixture.LogicManager();
+    RecordingObserver observer;
+    QCOMPARE(pLogic->AttachObserver(&observer), 0);
+
+    int iGot = -100;
+    if (strCommand == QLatin1String("open"))
+        iGot = pLogic->OpenDoor(iDevice, iDoor);
+    else if (strCommand == QLatin1String("close"))
+        iGot = pLogic->CloseDoor(iDevice, iDoor);
+    else if (strCommand == QLatin1String("always-open"))
+        iGot = pLogic->SetDoorMode(iDevice, iDoor, DOOR_MODE_ALWAYS_OPEN);
+    else if (strCommand == QLatin1String("always-close"))
+        iGot = pLogic->SetDoorMode(iDevice, iDoor, DOOR_MODE_ALWAYS_CLOSE);
+    else if (strCommand == QLatin1String("normal"))
+        iGot = pLogic->SetDoorMode(iDevice, iDoor, DOOR_MODE_NORMAL);
+    else
+        iGot = 0;
+    QCOMPARE(iGot, iReturn);
+    QCOMPARE(pLogic->QueryDoorState(iDevice, iDoor), 0);
+
+    // Answers come in the order they were caused, so the query's answer comes last.
+    QTRY_VERIFY(!observer.OfType(LOGIC_MSG_DOOR_STATE).isEmpty());
+    const QVector<RecordingObserver::Received_t> vecGot = observer.Received();
+    QCOMPARE(vecGot.size(), vecReplies.size());
+    for (int i = 0; i < vecGot.size(); ++i) {
+        const LogicNotifyMsg_t& stuMsg = vecGot[i].stuMsg;
+        QCOMPARE(stuMsg.iMsgType, vecReplies[i].iCode);
+        QCOMPARE(stuMsg.iID, iDevice);
+        QCOMPARE(stuMsg.iNo, iDoor);
+        QCOMPARE(stuMsg.iResult, vecReplies[i].iResult);
+        QCOMPARE(stuMsg.iState & 0xff, vecReplies[i].iState);
+        QVERIFY(!vecGot[i].bNotifyEvent);
+        QVERIFY(vecGot[i].pThread != QThread::currentThread());
+    }
+    QCOMPARE(pLogic->DetachObserver(&observer), 0);
+}
+
+void TestSim::logicBookkeeping()
+{
+    SiteFixture fixture(kSmallSite);
+    Sim::SimACSLogicManager* pLogic = fixture.LogicManager();
+
+    std::vector<AcsEventDbRecord_t> vecRecords(2);
+    vecRecords[0].iUniqueID = 10;
+    vecRecords[0].strCardNo = "C1";
+    vecRecords[1].iUniqueID = 5;
+    QCOMPARE(pLogic->SaveAccessRecords(vecRecords), 0);
+    vecRecords.resize(1);
+    QCOMPARE(pLogic->SaveAccessRecords(vecRecords), 0);
+    const std::vector<AcsEventDbRecord_t> vecSaved = pLogic->SavedRecords();
+    QCOMPARE(vecSaved.size(), size_t(3));
+    QCOMPARE(vecSaved[0].strCardNo, std::string("C1"));
+    QCOMPARE(vecSaved[1].iUniqueID, int64_t(5));
+
+    // The unmonitored list as a text table: row 0 the column names, column 1 the device id.
+    QCOMPARE(pLogic->AddUnmonitoredDevice(10), 0);
+    QCOMPARE(pLogic->AddUnmonitoredDevice(5), 0);
+    QCOMPARE(pLogic->AddUnmonitoredDevice(10), 0);
+    int iRows = -1;
+    int iColumns = -1;
+    char** ppTable = pLogic->QueryUnmonitoredDevices(&iRows, &iColumns);
+    QVERIFY(ppTable);
+    QCOMPARE(iRows, 2);
+    QVERIFY(iColumns >= 2);
+    for (int iColumn = 0; iColumn < iColumns; ++iColumn)
+        QVERIFY(ppTable[iColumn] && *ppTable[iColumn]);
+    QCOMPARE(QByteArray(ppTable[1 * iColumns + 1]), QByteArray("10"));
+    QCOMPARE(QByteArray(ppTable[2 * iColumns + 1]), QByteArray("5"));
+    QCOMPARE(pLogic->RemoveUnmonitoredDevice(10), 0);
+    QCOMPARE(pLogic->RemoveUnmonitoredDevice(10), -1);
+    ppTable = pLogic->QueryUnmonitoredDevices(&iRows, &iColumns);
+    QCOMPARE(iRows, 1);
+    QCOMPARE(QByteArray(ppTable[1 * iColumns + 1]), QByteArray("5"));
+
+    std::vector<int> vecIndexes{1};
+    std::vector<std::string> vecPaths{"x"};
+    QCOMPARE(pLogic->QueryEventPictures(30101, 0, "1700000000", vecIndexes, vecPaths), 0);
+    QVERIFY(vecIndexes.empty() && vecPaths.empty());
+
+    RecordingObserver observer;
+    pLogic->AttachObserver(&observer);
+    QCOMPARE(pLogic->SetSubControlName(40, 1, "Gate Side"), 0);
+    QCOMPARE(pLogic->SetSubControlName(40, 9, "Nowhere"), 0);
+    QCOMPARE(pLogic->SetSubControlName(10, 1, "No sub-controllers"), 0);
+    QTRY_COMPARE(observer.Count(), 3);
+    const QVector<LogicNotifyMsg_t> vecNamed = observer.OfType(LOGIC_MSG_SUBCONTROL_NAME_SET);
+    QCOMPARE(vecNamed.size(), 3);
+    QCOMPARE(vecNamed[0].iResult, 0);
+    QVERIFY(vecNamed[1].iResult != 0);
+    QVERIFY(vecNamed[2].iResult != 0);
+    QCOMPARE(pLogic->SubControlName(40, 1), std::string("Gate Side"));
+    QCOMPARE(pLogic->SubControlName(40, 9), std::string());
+    pLogic->DetachObserver(&observer);
+
+    QVERIFY(pLogic->Calls().contains(QStringLiteral("SetSubControlName(40,1,\"Gate Side\")")));
+}
+
+void TestSim::subControllers()
+{
+    SiteFixture fixture(kSmallSite);
+    fixture.Site()->SetReplyDelayMs(1);
+    Sim::SimTreeModelExpand* pTree = fixture.Site()->TreeModelExpand();
+
+    QVERIFY(pTree->DeviceIsInExpandList(40));
+    QVERIFY(!pTree->DeviceIsInExpandList(10));
+    QVERIFY(pTree->IsExitsDoor(40, 1));
+    QVERIFY(pTree->IsExitsDoor(40, 2));
+    QVERIFY(!pTree->IsExitsDoor(40, 3));
+    QCOMPARE(pTree->GetSubControlNo(40, 2), 2);
+    QCOMPARE(pTree->GetSubControlNo(40, 3), -1);
+    QVERIFY(pTree->GetSubControlStatus(40, 1));
+    QVERIFY(!pTree->GetSubControlStatus(40, 2));
+    QVERIFY(!pTree->GetSubControlStatus(40, 9));
+    QVERIFY(!pTree->SetSubControlOnline(40, 9, true));
+
+    // Emitted on the extension's thread; a receiver on this thread gets it queued.
+    std::mutex mutexEmits;
+    QVector<QPair<int64_t, QThread*>> vecEmits;
+    connect(
+        pTree, &KorvModel::ACSTreeModelExpand::SignalRefreshDeviceStatusItem, pTree,
+        [&](int64_t iUniqueID) {
+            std::lock_guard<std::mutex> lock(mutexEmits);
+            vecEmits.append({iUniqueID, QThread::currentThread()});
+        },
+        Qt::DirectConnection);
+    QVector<int64_t> vecQueued;
+    QObject receiver;
+    connect(pTree, &KorvModel::ACSTreeModelExpand::SignalRefreshDeviceStatusItem, &receiver,
+            [&](int64_t iUniqueID) { vecQueued.append(iUniqueID); });
+
+    QVERIFY(pTree->SetSubControlOnline(40, 2, true));
+    QVERIFY(pTree->GetSubControlStatus(40, 2));
+    QTRY_COMPARE(vecQueued, QVector<int64_t>{40});
+    {
+        std::lock_guard<std::mutex> lock(mutexEmits);
+        QCOMPARE(vecEmits.size(), 1);
+        QCOMPARE(vecEmits[0].first, int64_t(40));
+        QVERIFY(vecEmits[0].second != QThread::currentThread());
+    }
+
+    // The door behind the sub-controller now answers commands.
+    RecordingObserver observer;
+    fixture.LogicManager()->AttachObserver(&observer);
+    fixture.LogicManager()->OpenDoor(40, 2);
+    QTRY_COMPARE(observer.OfType(LOGIC_MSG_DOOR_STATE_CHANGED).size(), 1);
+    QCOMPARE(observer.OfType(LOGIC_MSG_OPEN_DOOR_RESULT).front().iResult, 0);
+    fixture.LogicManager()->DetachObserver(&observer);
+}
+
+namespace {
+struct SdkCatch_t
+{
+    std::mutex mutex;
+    QByteArray bytes;
+    ISdkModule* pModule = nullptr;
+    QThread* pThread = nullptr;
+    std::atomic<int> iCalls{0};
+};
+
+int CatchSdkMessage(ISdkModule* pModule, const MirrSdkMsg_t* pMsg, void* pUser)
+{
+    auto* pCatch = static_cast<SdkCatch_t*>(pUser);
+    {
+        std::lock_guard<std::mutex> lock(pCatch->mutex);
+        pCatch->bytes = QByteArray(reinterpret_cast<const char*>(pMsg), int(pMsg->uSize));
+        pCatch->pModule = pModule;
+        pCatch->pThread = QThread::currentThread();
+    }
+    ++pCatch->iCalls;
+    return 0;
+}
+} // namespace
+
+void TestSim::sdkMessages()
+{
+    SiteFixture fixture(kSmallSite);
+    Sim::SimSdkEntity* pSdk = fixture.Site()->SdkEntity();
+    ISdkModule* pModule = pSdk->GetSdkModule(7);
+    QVERIFY(pModule);
+    QVERIFY(pSdk->GetSdkModule(101));
+    QVERIFY(pSdk->GetSdkModule(101) != pModule);
+    QVERIFY(!pSdk->GetSdkModule(5));
+    QCOMPARE(static_cast<ISdkModule*>(pSdk->Module(7)), pModule);
+
+    SdkCatch_t first;
+    SdkCatch_t second;
+    QCOMPARE(pModule->RegisterMessageCallback(CatchSdkMessage, &first), 0);
+    QCOMPARE(pModule->RegisterMessageCallback(CatchSdkMessage, &first), -1);
+    QCOMPARE(pModule->RegisterMessageCallback(CatchSdkMessage, &second), 0);
+    QCOMPARE(pModule->RegisterMessageCallback(nullptr, &second), -1);
+    QCOMPARE(pSdk->Module(7)->CallbackCount(), 2);
+
+    const QByteArray message = Sim::SimSdkModule::MakeMessage(452, QByteArray("payload"));
+    pSdk->Module(7)->SendMessage(message);
+    for (SdkCatch_t* pCatch : {&first, &second}) {
+        QTRY_COMPARE(pCatch->iCalls.load(), 1);
+        std::lock_guard<std::mutex> lock(pCatch->mutex);
+        QCOMPARE(pCatch->bytes, message);
+        QCOMPARE(reinterpret_cast<const MirrSdkMsg_t*>(pCatch->bytes.constData())->iMsgType, 452);
+        QCOMPARE(pCatch->pModule, pModule);
+        QVERIFY(pCatch->pThread != QThread::currentThread());
+    }
+    QCOMPARE(pModule->UnregisterMessageCallback(CatchSdkMessage, &first), 0);
+    QCOMPARE(pModule->UnregisterMessageCallback(CatchSdkMessage, &first), -1);
+    QCOMPARE(pModule->UnregisterMessageCallback(CatchSdkMessage, &second), 0);
+    QCOMPARE(pSdk->Module(7)->CallbackCount(), 0);
+}
+
+void TestSim::tarnManager()
+{
+    SiteFixture fixture(kSmallSite);
+    SimSite* pSite = fixture.Site();
+    const SiteFixture::ManagerList& list = fixture.Managers();
+    QCOMPARE(list.size(), size_t(3));
+    QCOMPARE(list[0]->GetResourceName(), std::string("TarnPluginManager"));
+    auto* pTarn = dynamic_cast<LumPluginAPI::ITarnManager*>(list[0]);
+    QVERIFY(pTarn);
+    for (size_t i = 1; i < list.size(); ++i) {
+        QVERIFY(list[i]->GetResourceName() != "TarnPluginManager");
+        QVERIFY(!dynamic_cast<LumPluginAPI::ITarnManager*>(list[i]));
+    }
+
+    QCOMPARE(pTarn->GetDeviceManager(),
+             static_cast<KorvLogic::IDeviceManager*>(pSite->DeviceManager()));
+    QCOMPARE(pTarn->GetACSLogicManager(), static_cast<IACSLogicManager*>(pSite->LogicManager()));
+    QCOMPARE(pTarn->GetMirrSDKEntity(), static_cast<MirrSdk::IMirrSDKEntity*>(pSite->SdkEntity()));
+    QCOMPARE(pTarn->GetACSTreeModelExpand(),
+             static_cast<KorvModel::ACSTreeModelExpand*>(pSite->TreeModelExpand()));
+    QVERIFY(!pTarn->GetACSUserDataManager());
+    QVERIFY(!pTarn->GetRealStreamComponent());
+    QVERIFY(!pTarn->GetWndSplitInfo());
+    QVERIFY(!pTarn->GetMainWindow());
+
+    QObject mainWindow;
+    pSite->TarnManager()->SetMainWindow(&mainWindow);
+    QCOMPARE(pTarn->GetMainWindow(), &mainWindow);
+
+    pSite->TarnManager()->SetServiceMissing("GetDeviceManager", true);
+    pSite->TarnManager()->SetServiceMissing("GetMainWindow", true);
+    QVERIFY(!pTarn->GetDeviceManager());
+    QVERIFY(!pTarn->GetMainWindow());
+    QVERIFY(pTarn->GetACSLogicManager());
+    pSite->TarnManager()->SetServiceMissing("GetDeviceManager", false);
+    QVERIFY(pTarn->GetDeviceManager());
+    QTest::ignoreMessage(QtWarningMsg, "SimTarnManager: no getter named GetNothing");
+    QVERIFY(!pSite->TarnManager()->SetServiceMissing("GetNothing", true));
+}
+
+QTEST_MAIN(TestSim)
+#include "tst_sim.moc"
