@@ -1,0 +1,548 @@
+// One door tile: state pictures, frame colours, the name rule and its tool tip, hit boxes and
+// clicks.
+#include "doorboard_util.h"
+
+#include "BoardLayout.h"
+#include "DoorBoardTypes.h"
+#include "EntranceGuard.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QSignalSpy>
+#include <QTextCodec>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QtTest>
+
+using namespace DoorBoardTest;
+
+namespace {
+
+const QPoint k_ptPicture(45, 50); // inside the state picture's rectangle (0, 5, 90, 90)
+const QPoint k_ptBackground(150, 40);
+const QPoint k_ptFrame(0, 2); // left edge above the picture, which covers the rest of it
+const QColor k_clrDarkBackground(42, 46, 51);
+
+// A tile placed at the origin of a scene that has a view, as the board leaves it.
+struct TileScene
+{
+    TileScene()
+    {
+        view.setScene(&scene);
+        pGuard = new EntranceGuard(nullptr);
+        scene.addItem(pGuard);
+        pGuard->setGeometry(0, 0, 180, 100);
+        pGuard->setVisible(true);
+    }
+
+    QGraphicsScene scene;
+    QGraphicsView view;
+    EntranceGuard* pGuard = nullptr;
+};
+
+// Which of the six tile signals fired, by name; empty when none did.
+class TileSignals
+{
+public:
+    explicit TileSignals(EntranceGuard* pGuard)
+        : m_open(pGuard, &EntranceGuard::SignalOpenBtnClicked),
+          m_close(pGuard, &EntranceGuard::SignalCloseBtnClicked),
+          m_live(pGuard, &EntranceGuard::SignalLiveBtnClicked),
+          m_cancel(pGuard, &EntranceGuard::SignalCancelBtnClicked),
+          m_click(pGuard, &EntranceGuard::SignalACSClicked),
+          m_double(pGuard, &EntranceGuard::SignalACSDouBleClicked)
+    {
+    }
+
+    QStringList Fired() const
+    {
+        QStringList list;
+        const QPair<const char*, const QSignalSpy*> aSpies[] = {
+            {"open", &m_open},     {"close", &m_close}, {"live", &m_live},
+            {"cancel", &m_cancel}, {"click", &m_click}, {"double", &m_double}};
+        for (const auto& spy : aSpies) {
+            for (int i = 0; i < spy.second->count(); ++i)
+                list << QString::fromLatin1(spy.first);
+        }
+        return list;
+    }
+
+private:
+    QSignalSpy m_open, m_close, m_live, m_cancel, m_click, m_double;
+};
+
+class CodecScope
+{
+public:
+    explicit CodecScope(const QByteArray& name) : m_pOld(QTextCodec::codecForLocale())
+    {
+        m_bOk = QTextCodec::codecForName(name) != nullptr;
+        if (m_bOk)
+            QTextCodec::setCodecForLocale(QTextCodec::codecForName(name));
+    }
+    ~CodecScope() { QTextCodec::setCodecForLocale(m_pOld); }
+    bool IsOk() const { return m_bOk; }
+
+private:
+    QTextCodec* m_pOld;
+    bool m_bOk = false;
+};
+
+} // namespace
+
+class tst_DoorTile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { LumGUI::SetSkinVersion(QStringLiteral("theme1")); }
+    void cleanup()
+    {
+        QToolTip::hideText();
+        LumGUI::SetSkinVersion(QStringLiteral("theme1"));
+    }
+
+    void doorTypePicture_data();
+    void doorTypePicture();
+    void tileStatePicture_data();
+    void tileStatePicture();
+    void wasOpenMark_data();
+    void wasOpenMark();
+    void frameColours_data();
+    void frameColours();
+    void hiddenTileIsHidden();
+
+    void nameRule_data();
+    void nameRule();
+    void elidedNameToolTipIsPlainText();
+
+    void hitBoxes_data();
+    void hitBoxes();
+    void clickNeedsAView();
+    void doubleClick_data();
+    void doubleClick();
+    void releaseOutsideTile();
+    void releaseOutsideTileOnShownView();
+    void hoverPicturesAndPressMark();
+};
+
+void tst_DoorTile::doorTypePicture_data()
+{
+    QTest::addColumn<int>("eType");
+    QTest::addColumn<int>("iTileState");
+    QTest::addColumn<bool>("bOnline");
+    QTest::addColumn<QString>("strPicture");
+
+    QTest::newRow("open, stopped") << 1 << 0 << true << "door_open.png";
+    QTest::newRow("open") << 2 << 1 << true << "door_monitor_open.png";
+    QTest::newRow("close") << 4 << 3 << true << "door_monitor.png";
+    QTest::newRow("close, stopped") << 5 << 2 << true << "door_online.png";
+    QTest::newRow("offline, stopped") << 6 << 6 << true << "door_offline.png";
+    QTest::newRow("offline") << 7 << 5 << true << "door_monitor_offline.png";
+    QTest::newRow("locate keeps the state") << 11 << -1 << true << "door_monitor.png";
+    QTest::newRow("disabled") << 12 << 7 << true << "";
+    QTest::newRow("alarm on a fresh tile") << 13 << 8 << true << "door_alarm.png";
+    QTest::newRow("unknown 3") << 3 << 1 << true << "door_monitor_open.png";
+    QTest::newRow("unknown 8") << 8 << 1 << true << "door_monitor_open.png";
+    QTest::newRow("unknown 0") << 0 << 1 << true << "door_monitor_open.png";
+    QTest::newRow("unknown -5") << -5 << 1 << true << "door_monitor_open.png";
+    QTest::newRow("unknown 1000") << 1000 << 1 << true << "door_monitor_open.png";
+    for (int eType : {1, 2, 4, 5, 7, 13, 99})
+        QTest::newRow(qPrintable(QStringLiteral("offline tile, type %1").arg(eType)))
+            << eType << TileStateForDoorType(eType) << false << "door_offline.png";
+}
+
+void tst_DoorTile::doorTypePicture()
+{
+    QFETCH(int, eType);
+    QFETCH(int, iTileState);
+    QFETCH(bool, bOnline);
+    QFETCH(QString, strPicture);
+
+    QCOMPARE(TileStateForDoorType(eType), iTileState);
+
+    SkinFolder skin;
+    EntranceGuard guard(nullptr);
+    guard.SetOnline(bOnline);
+    if (iTileState >= 0)
+        guard.SetState(static_cast<DoorTileState_e>(iTileState));
+    const QImage img = PaintTile(&guard);
+    const QColor clrExpected =
+        strPicture.isEmpty() ? k_clrDarkBackground : skin.StateColour(strPicture);
+    QCOMPARE(img.pixelColor(k_ptPicture), clrExpected);
+    QCOMPARE(img.pixelColor(k_ptBackground), k_clrDarkBackground);
+}
+
+void tst_DoorTile::tileStatePicture_data()
+{
+    QTest::addColumn<int>("iState");
+    QTest::addColumn<QString>("strPicture");
+
+    QTest::newRow("0") << 0 << "door_open.png";
+    QTest::newRow("1") << 1 << "door_monitor_open.png";
+    QTest::newRow("2") << 2 << "door_online.png";
+    QTest::newRow("3") << 3 << "door_monitor.png";
+    QTest::newRow("4 idle") << 4 << "door_online.png";
+    QTest::newRow("5") << 5 << "door_monitor_offline.png";
+    QTest::newRow("6") << 6 << "door_offline.png";
+    QTest::newRow("7 hidden") << 7 << "";
+    QTest::newRow("8") << 8 << "door_alarm.png";
+    QTest::newRow("9 unknown") << 9 << "";
+    QTest::newRow("-1 unknown") << -1 << "";
+    QTest::newRow("12345 unknown") << 12345 << "";
+}
+
+void tst_DoorTile::tileStatePicture()
+{
+    QFETCH(int, iState);
+    QFETCH(QString, strPicture);
+
+    SkinFolder skin;
+    EntranceGuard guard(nullptr);
+    guard.SetState(static_cast<DoorTileState_e>(iState));
+    QCOMPARE(guard.GetState(), iState);
+    const QColor clrExpected =
+        strPicture.isEmpty() ? k_clrDarkBackground : skin.StateColour(strPicture);
+    QCOMPARE(PaintTile(&guard).pixelColor(k_ptPicture), clrExpected);
+}
+
+void tst_DoorTile::wasOpenMark_data()
+{
+    QTest::addColumn<QVector<int>>("vecStates");
+    QTest::addColumn<bool>("bPaintEach");
+    QTest::addColumn<QString>("strPicture");
+
+    for (bool bPaint : {false, true}) {
+        const char* szHow = bPaint ? "painted" : "unpainted";
+        QTest::addRow("open then alarm, %s", szHow)
+            << QVector<int>{1, 8} << bPaint << "dooropen-alarm.png";
+        QTest::addRow("open, closed, alarm, %s", szHow)
+            << QVector<int>{1, 3, 8} << bPaint << "door_alarm.png";
+        QTest::addRow("open, online, alarm, %s", szHow)
+            << QVector<int>{1, 2, 8} << bPaint << "dooropen-alarm.png";
+        QTest::addRow("open, offline, alarm, %s", szHow)
+            << QVector<int>{1, 5, 8} << bPaint << "dooropen-alarm.png";
+        QTest::addRow("alarm, open, alarm, %s", szHow)
+            << QVector<int>{8, 1, 8} << bPaint << "dooropen-alarm.png";
+        QTest::addRow("closed then alarm, %s", szHow)
+            << QVector<int>{3, 8} << bPaint << "door_alarm.png";
+        QTest::addRow("stopped open then alarm, %s", szHow)
+            << QVector<int>{0, 8} << bPaint << "door_alarm.png";
+    }
+}
+
+void tst_DoorTile::wasOpenMark()
+{
+    QFETCH(QVector<int>, vecStates);
+    QFETCH(bool, bPaintEach);
+    QFETCH(QString, strPicture);
+
+    SkinFolder skin;
+    EntranceGuard guard(nullptr);
+    for (int iState : vecStates) {
+        guard.SetState(static_cast<DoorTileState_e>(iState));
+        if (bPaintEach)
+            PaintTile(&guard);
+    }
+    QCOMPARE(PaintTile(&guard).pixelColor(k_ptPicture), skin.StateColour(strPicture));
+}
+
+void tst_DoorTile::frameColours_data()
+{
+    QTest::addColumn<QString>("strSkin");
+    QTest::addColumn<bool>("bHover");
+    QTest::addColumn<bool>("bLocated");
+    QTest::addColumn<QColor>("clrFrame");
+    QTest::addColumn<QColor>("clrBackground");
+
+    const QColor clrDark(42, 46, 51);
+    const QColor clrLight(0xFFFFFF);
+    QTest::newRow("dark") << "theme1" << false << false << QColor(0x181A1C) << clrDark;
+    QTest::newRow("dark hovered") << "theme1" << true << false << QColor(0x4E79A5) << clrDark;
+    QTest::newRow("dark located") << "theme1" << false << true << QColor(0x4E79A5) << clrDark;
+    QTest::newRow("light") << "themeWhite" << false << false << QColor(0xC5C5C5) << clrLight;
+    QTest::newRow("light hovered") << "themeWhite" << true << false << QColor(0x3598DB) << clrLight;
+    QTest::newRow("light located, any case")
+        << "ThemeWHITE2" << false << true << QColor(0x3598DB) << clrLight;
+}
+
+void tst_DoorTile::frameColours()
+{
+    QFETCH(QString, strSkin);
+    QFETCH(bool, bHover);
+    QFETCH(bool, bLocated);
+    QFETCH(QColor, clrFrame);
+    QFETCH(QColor, clrBackground);
+
+    SkinFolder skin;
+    EntranceGuard guard(nullptr);
+    LumGUI::SetSkinVersion(strSkin);
+    guard.SetHighlight(bLocated);
+    const QImage img = PaintTile(&guard, bHover);
+    // The outline stays inside the tile's 180 x 100 pixels.
+    QCOMPARE(img.pixelColor(k_ptFrame), clrFrame);
+    QCOMPARE(img.pixelColor(179, 50), clrFrame);
+    QCOMPARE(img.pixelColor(90, 0), clrFrame);
+    QCOMPARE(img.pixelColor(90, 99), clrFrame);
+    QCOMPARE(img.pixelColor(k_ptBackground), clrBackground);
+    // The state pictures are the same in both skins.
+    QCOMPARE(img.pixelColor(k_ptPicture), skin.StateColour("door_monitor.png"));
+}
+
+void tst_DoorTile::hiddenTileIsHidden()
+{
+    TileScene tile;
+    tile.pGuard->SetState(TILE_HIDDEN);
+    QVERIFY(!tile.pGuard->isVisible());
+    QVERIFY(!tile.pGuard->GetOpenButton()->isVisible());
+    QVERIFY(!tile.pGuard->GetNameItem()->isVisible());
+    QVERIFY(tile.scene.items(QPointF(100, 70)).isEmpty());
+}
+
+void tst_DoorTile::nameRule_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<QString>("strName");
+    QTest::addColumn<QString>("strShown");
+    QTest::addColumn<bool>("bElided");
+
+    const QString str18 = QString(18, QLatin1Char('a'));
+    QTest::newRow("18 bytes shown whole") << QByteArray("UTF-8") << str18 << str18 << false;
+    QTest::newRow("19 bytes shortened")
+        << QByteArray("UTF-8") << str18 + QLatin1Char('b') << str18 + "..." << true;
+    QTest::newRow("empty") << QByteArray("UTF-8") << QString() << QString() << false;
+    const QString strE9 = QString(9, QChar(0xE9));
+    QTest::newRow("9 two-byte characters, 18 bytes")
+        << QByteArray("UTF-8") << strE9 << strE9 << false;
+    QTest::newRow("10 two-byte characters, 20 bytes")
+        << QByteArray("UTF-8") << strE9 + QChar(0xE9) << strE9 + QChar(0xE9) + "..." << true;
+    // U+1F600 takes two UTF-16 units: the cut after 18 characters keeps the pair whole.
+    const QString strFace = QString::fromUcs4(U"\U0001F600");
+    const QString str17 = QString(17, QLatin1Char('a'));
+    QTest::newRow("pair at the cut")
+        << QByteArray("UTF-8") << str17 + strFace + "b" << str17 + strFace + "..." << true;
+    QTest::newRow("pairs only") << QByteArray("UTF-8") << strFace.repeated(20)
+                                << strFace.repeated(18) + "..." << true;
+    QTest::newRow("pair, 20 bytes, 17 characters")
+        << QByteArray("UTF-8") << QString(16, QLatin1Char('a')) + strFace
+        << QString(16, QLatin1Char('a')) + strFace + "..." << true;
+    const QString strHan9 = QString::fromUtf8("研发实验室门禁控制");
+    QTest::newRow("GBK 9 characters, 18 bytes") << QByteArray("GBK") << strHan9 << strHan9 << false;
+    QTest::newRow("GBK 10 characters, 20 bytes")
+        << QByteArray("GBK") << strHan9 + QString::fromUtf8("器")
+        << strHan9 + QString::fromUtf8("器") + "..." << true;
+    const QString strMarkup = QStringLiteral("<b>Lab</b> & 'x'");
+    QTest::newRow("markup kept as text") << QByteArray("UTF-8") << strMarkup << strMarkup << false;
+}
+
+void tst_DoorTile::nameRule()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(QString, strName);
+    QFETCH(QString, strShown);
+    QFETCH(bool, bElided);
+
+    CodecScope scope(codec);
+    if (!scope.IsOk())
+        QSKIP("local 8-bit codec not available");
+    bool bWasElided = !bElided;
+    QCOMPARE(ShortenDoorName(strName, &bWasElided), strShown);
+    QCOMPARE(bWasElided, bElided);
+
+    EntranceGuard guard(nullptr);
+    guard.SetDoorName(strName);
+    QCOMPARE(guard.GetDoorName(), strName);
+    QCOMPARE(guard.GetShownName(), strShown);
+    QCOMPARE(guard.IsNameElided(), bElided);
+    // Plain text: the item's document holds exactly the characters, no markup read.
+    QCOMPARE(guard.GetNameItem()->document()->toPlainText(), strShown);
+}
+
+void tst_DoorTile::elidedNameToolTipIsPlainText()
+{
+    CodecScope scope("UTF-8");
+    TileScene tile;
+    const QString strName = QStringLiteral("<b>Server</b> & <i>Network</i> Room");
+    tile.pGuard->SetDoorName(strName);
+    QVERIFY(tile.pGuard->IsNameElided());
+
+    // A mouse move over the name gives the name item its hover enter.
+    const QPointF ptName = tile.pGuard->GetNameItem()->mapToScene(QPointF(5, 5));
+    SendSceneMouse(&tile.scene, QEvent::GraphicsSceneMouseMove, ptName, Qt::NoButton);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTextDocument doc;
+    doc.setHtml(QToolTip::text());
+    QCOMPARE(doc.toPlainText(), strName);
+    QVERIFY(QToolTip::text().contains(strName.toHtmlEscaped()));
+}
+
+void tst_DoorTile::hitBoxes_data()
+{
+    QTest::addColumn<QPointF>("pt");
+    QTest::addColumn<QString>("strSignal");
+
+    QTest::newRow("open top left") << QPointF(90, 65) << "open";
+    QTest::newRow("open bottom right edge") << QPointF(110, 85) << "open";
+    QTest::newRow("right of open") << QPointF(110.5, 70) << "click";
+    QTest::newRow("left of open") << QPointF(89.5, 70) << "click";
+    QTest::newRow("above open") << QPointF(100, 64.5) << "click";
+    QTest::newRow("close top left") << QPointF(120, 65) << "close";
+    QTest::newRow("close bottom right") << QPointF(140, 85) << "close";
+    QTest::newRow("between close and live") << QPointF(145, 70) << "click";
+    QTest::newRow("hidden live top left") << QPointF(150, 65) << "live";
+    QTest::newRow("hidden live bottom right") << QPointF(170, 85) << "live";
+    QTest::newRow("right of live") << QPointF(170.5, 75) << "click";
+    QTest::newRow("open box wins over cancel") << QPointF(100, 82) << "open";
+    QTest::newRow("hidden cancel") << QPointF(145, 90) << "cancel";
+    QTest::newRow("cancel left edge") << QPointF(95, 86) << "cancel";
+    QTest::newRow("cancel bottom right") << QPointF(165, 99.5) << "cancel";
+    QTest::newRow("left of cancel") << QPointF(94.5, 90) << "click";
+    QTest::newRow("right of cancel") << QPointF(165.5, 90) << "click";
+    QTest::newRow("picture") << QPointF(40, 50) << "click";
+    QTest::newRow("name") << QPointF(120, 20) << "click";
+    QTest::newRow("top left corner") << QPointF(0, 0) << "click";
+}
+
+void tst_DoorTile::hitBoxes()
+{
+    QFETCH(QPointF, pt);
+    QFETCH(QString, strSignal);
+
+    TileScene tile;
+    tile.pGuard->setPos(300, 200);
+    const QPointF ptScene = tile.pGuard->mapToScene(pt);
+    {
+        TileSignals spies(tile.pGuard);
+        ClickScene(&tile.scene, ptScene);
+        QCOMPARE(spies.Fired(), QStringList{strSignal});
+    }
+    // An offline tile answers no click, its boxes included.
+    tile.pGuard->SetOnline(false);
+    {
+        TileSignals spies(tile.pGuard);
+        ClickScene(&tile.scene, ptScene);
+        QCOMPARE(spies.Fired(), QStringList());
+    }
+}
+
+void tst_DoorTile::clickNeedsAView()
+{
+    QGraphicsScene scene;
+    auto* pGuard = new EntranceGuard(nullptr);
+    scene.addItem(pGuard);
+    pGuard->setGeometry(0, 0, 180, 100);
+    pGuard->setVisible(true);
+    TileSignals spies(pGuard);
+    ClickScene(&scene, QPointF(100, 70));
+    ClickScene(&scene, QPointF(40, 40));
+    QCOMPARE(spies.Fired(), QStringList());
+}
+
+void tst_DoorTile::doubleClick_data()
+{
+    QTest::addColumn<bool>("bOnline");
+    QTest::addColumn<QStringList>("listFired");
+
+    // Press, release, double click, release: the releases click an online tile only.
+    QTest::newRow("online") << true << QStringList{"click", "click", "double"};
+    QTest::newRow("offline") << false << QStringList{"double"};
+}
+
+void tst_DoorTile::doubleClick()
+{
+    QFETCH(bool, bOnline);
+    QFETCH(QStringList, listFired);
+
+    TileScene tile;
+    tile.pGuard->SetOnline(bOnline);
+    TileSignals spies(tile.pGuard);
+    const QPointF pt(40, 50);
+    SendSceneMouse(&tile.scene, QEvent::GraphicsSceneMousePress, pt);
+    SendSceneMouse(&tile.scene, QEvent::GraphicsSceneMouseRelease, pt);
+    SendSceneMouse(&tile.scene, QEvent::GraphicsSceneMouseDoubleClick, pt);
+    SendSceneMouse(&tile.scene, QEvent::GraphicsSceneMouseRelease, pt);
+    QStringList listSorted = spies.Fired();
+    QCOMPARE(listSorted, listFired);
+}
+
+void tst_DoorTile::releaseOutsideTile()
+{
+    TileScene tile;
+    TileSignals spies(tile.pGuard);
+    // Pressed on the open button, released far outside: the tile holds the mouse and the
+    // release matches no box.
+    ClickScene(&tile.scene, QPointF(95, 70), QPointF(700, 500));
+    QCOMPARE(spies.Fired(), QStringList{"click"});
+}
+
+void tst_DoorTile::releaseOutsideTileOnShownView()
+{
+    QGraphicsScene scene(0, 0, 600, 400);
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view.resize(620, 420);
+    auto* pGuard = new EntranceGuard(nullptr);
+    scene.addItem(pGuard);
+    pGuard->setGeometry(10, 10, 180, 100);
+    pGuard->setVisible(true);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    TileSignals spies(pGuard);
+    const QPoint ptOpen = view.mapFromScene(pGuard->mapToScene(QPointF(100, 75)));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, ptOpen);
+    QCOMPARE(spies.Fired(), QStringList{"open"});
+
+    TileSignals spiesOutside(pGuard);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, ptOpen);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(500, 350));
+    QCOMPARE(spiesOutside.Fired(), QStringList{"click"});
+}
+
+void tst_DoorTile::hoverPicturesAndPressMark()
+{
+    SkinFolder skin;
+    TileScene tile;
+    auto colourOf = [](EntranceGuardButton* pButton) {
+        return pButton->pixmap().toImage().pixelColor(5, 5);
+    };
+    auto hover = [&](const QPointF& pt) {
+        QGraphicsSceneHoverEvent event(QEvent::GraphicsSceneHoverMove);
+        event.setPos(pt);
+        event.setScenePos(tile.pGuard->mapToScene(pt));
+        tile.scene.sendEvent(tile.pGuard, &event);
+    };
+    const QColor clrOpenN = skin.Colour("Skin/theme1/Pelmora/door_open_n.png");
+    const QColor clrOpenH = skin.Colour("Skin/theme1/Pelmora/door_open_h.png");
+    const QColor clrCloseN = skin.Colour("Skin/theme1/Pelmora/door_close_n.png");
+    const QColor clrCloseH = skin.Colour("Skin/theme1/Pelmora/door_close_h.png");
+
+    hover(QPointF(100, 75));
+    QCOMPARE(colourOf(tile.pGuard->GetOpenButton()), clrOpenH);
+    QCOMPARE(colourOf(tile.pGuard->GetCloseButton()), clrCloseN);
+    hover(QPointF(130, 75));
+    QCOMPARE(colourOf(tile.pGuard->GetOpenButton()), clrOpenN);
+    QCOMPARE(colourOf(tile.pGuard->GetCloseButton()), clrCloseH);
+    hover(QPointF(130, 90));
+    QCOMPARE(colourOf(tile.pGuard->GetCancelButton()), QColor(4, 5, 6));
+    hover(QPointF(20, 20));
+    QCOMPARE(colourOf(tile.pGuard->GetCancelButton()), QColor(1, 2, 3));
+
+    // A press mark shows the open button's normal picture once, over the hover.
+    tile.pGuard->SetPressed(true);
+    hover(QPointF(100, 75));
+    QCOMPARE(colourOf(tile.pGuard->GetOpenButton()), clrOpenN);
+    hover(QPointF(100, 75));
+    QCOMPARE(colourOf(tile.pGuard->GetOpenButton()), clrOpenH);
+
+    QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);
+    tile.scene.sendEvent(tile.pGuard, &leave);
+    QCOMPARE(colourOf(tile.pGuard->GetOpenButton()), clrOpenN);
+    QCOMPARE(colourOf(tile.pGuard->GetCloseButton()), clrCloseN);
+}
+
+QTEST_MAIN(tst_DoorTile)
+#include "tst_doortile.moc"

@@ -1,0 +1,718 @@
+// The tile board: grid arithmetic, door records and states, locate, host messages from the
+// simulated site's threads, missing services and the life of tiles.
+#include "doorboard_util.h"
+
+#include "BoardLayout.h"
+#include "DoorBoardTypes.h"
+
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+using namespace DoorBoardTest;
+
+namespace {
+
+using DoorList = QVector<QPair<int64_t, int>>;
+
+DoorList Addresses(const QList<EntranceGuard*>& listTiles)
+{
+    DoorList vec;
+    for (const EntranceGuard* pGuard : listTiles)
+        vec.append({pGuard->GetUniqueID(), pGuard->GetNo()});
+    return vec;
+}
+
+QVector<QPoint> Positions(const QList<EntranceGuard*>& listTiles)
+{
+    QVector<QPoint> vec;
+    for (const EntranceGuard* pGuard : listTiles) {
+        if (pGuard->isVisible())
+            vec.append(pGuard->pos().toPoint());
+    }
+    return vec;
+}
+
+// Two access devices, a video device and an access device with sub-controllers: doors 1 and 2
+// on an online sub-controller, 3 on an offline one, 4 on none.
+QByteArray MixedSite()
+{
+    QJsonArray arr;
+    arr.append(AcsDevice(10, 3));
+    arr.append(QJsonObject{{"id", 20},
+                           {"name", "Camera"},
+                           {"type", 1},
+                           {"videoChannels", QJsonArray{QJsonObject{{"no", 1}, {"name", "Cam"}}}}});
+    QJsonObject expand = AcsDevice(30, 4, true, QStringLiteral("Sub door"));
+    expand.insert("subControllers",
+                  QJsonArray{QJsonObject{{"no", 1}, {"online", true}, {"doors", QJsonArray{1, 2}}},
+                             QJsonObject{{"no", 2}, {"online", false}, {"doors", QJsonArray{3}}}});
+    arr.append(expand);
+    arr.append(AcsDevice(40, 2, false));
+    return SiteJson(arr);
+}
+
+} // namespace
+
+class tst_TileBoard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { LumGUI::SetSkinVersion(QStringLiteral("theme1")); }
+
+    void layoutPasses_data();
+    void layoutPasses();
+    void layoutHeight_data();
+    void layoutHeight();
+    void tilesNeverOverlap();
+
+    void freshBoardShowsEveryAccessDoor();
+    void showDoors_data();
+    void showDoors();
+    void doorStates_data();
+    void doorStates();
+    void stateOfUnshownDoorIsRemembered();
+    void disabledDoorLeavesGridAndComesBack();
+    void hiddenDoorDrawsNothing();
+    void unplacedTilesDrawNothing();
+    void layoutRequestsOfABurstMakeOnePass();
+
+    void locateHighlightsOnlyThatDoor();
+    void locateScrollsToRow();
+    void locateBeforeAnyLayout();
+
+    void relaysCarryAddressAndPressMarks();
+    void tileDeletedFromItsOwnSignal();
+
+    void hostMessagesFromWorkerThread();
+    void ignoredHostMessages();
+    void subControllerRefresh();
+    void destroyedWhileHostSends();
+    void missingService_data();
+    void missingService();
+    void detachesFromTheManagerItAttachedTo();
+};
+
+void tst_TileBoard::layoutPasses_data()
+{
+    QTest::addColumn<QVector<int>>("vecWidths"); // scene widths of successive passes
+    QTest::addColumn<int>("iViewWidth");
+    QTest::addColumn<bool>("bApplied");
+    QTest::addColumn<int>("iLayoutWidth");
+    QTest::addColumn<int>("iColumns");
+    QTest::addColumn<int>("iStep");
+
+    QTest::newRow("view 571") << QVector<int>{571} << 571 << false << 0 << 0 << 180;
+    QTest::newRow("zero width") << QVector<int>{0} << 1000 << false << 0 << 0 << 180;
+    QTest::newRow("572, first pass") << QVector<int>{572} << 572 << true << 552 << 3 << 186;
+    QTest::newRow("572, second pass") << QVector<int>{572, 562} << 572 << true << 552 << 3 << 181;
+    QTest::newRow("740, first pass") << QVector<int>{740} << 740 << true << 720 << 4 << 180;
+    // The narrowed scene only just holds the kept columns: the step stays at the tile width.
+    QTest::newRow("740, second pass") << QVector<int>{740, 730} << 740 << true << 720 << 4 << 180;
+    QTest::newRow("1000, first pass") << QVector<int>{1000} << 1000 << true << 980 << 5 << 200;
+    QTest::newRow("1000, second pass")
+        << QVector<int>{1000, 990} << 1000 << true << 980 << 5 << 197;
+    QTest::newRow("one column") << QVector<int>{350} << 600 << true << 330 << 1 << 180;
+    QTest::newRow("exactly 10 narrower keeps columns")
+        << QVector<int>{920, 910} << 920 << true << 900 << 5 << 180;
+    QTest::newRow("20 narrower counts again")
+        << QVector<int>{920, 900} << 920 << true << 880 << 4 << 233;
+    QTest::newRow("wider again") << QVector<int>{1000, 990, 1200} << 1200 << true << 1180 << 6
+                                 << 200;
+}
+
+void tst_TileBoard::layoutPasses()
+{
+    QFETCH(QVector<int>, vecWidths);
+    QFETCH(int, iViewWidth);
+    QFETCH(bool, bApplied);
+    QFETCH(int, iLayoutWidth);
+    QFETCH(int, iColumns);
+    QFETCH(int, iStep);
+
+    BoardLayout layout;
+    bool bLast = false;
+    for (int iWidth : vecWidths)
+        bLast = layout.Update(QRectF(0, 0, iWidth, 500), iViewWidth);
+    QCOMPARE(bLast, bApplied);
+    QCOMPARE(layout.LayoutWidth(), iLayoutWidth);
+    QCOMPARE(layout.Columns(), iColumns);
+    QCOMPARE(layout.CanPlace(), iColumns >= 2);
+    QCOMPARE(layout.Step(), iStep);
+    if (bApplied)
+        QCOMPARE(layout.BoardRect(), QRect(0, 0, vecWidths.last(), 500));
+    if (layout.CanPlace()) {
+        for (int i = 0; i < 2 * iColumns; ++i)
+            QCOMPARE(layout.TilePos(i),
+                     QPoint(10 + (i % iColumns) * iStep, 10 + (i / iColumns) * 124));
+    }
+}
+
+void tst_TileBoard::layoutHeight_data()
+{
+    QTest::addColumn<int>("iTiles");
+    QTest::addColumn<int>("iPlaced");
+    QTest::addColumn<int>("iHeight");
+
+    // Three columns (scene width 572).
+    QTest::newRow("empty board") << 0 << 0 << 24;
+    QTest::newRow("every tile hidden") << 4 << 0 << 148;
+    QTest::newRow("one tile") << 1 << 1 << 134;
+    QTest::newRow("one full row") << 3 << 3 << 134;
+    QTest::newRow("second row") << 4 << 4 << 258;
+    QTest::newRow("seven tiles") << 7 << 7 << 382;
+    QTest::newRow("seven, one hidden") << 7 << 6 << 258;
+}
+
+void tst_TileBoard::layoutHeight()
+{
+    QFETCH(int, iTiles);
+    QFETCH(int, iPlaced);
+    QFETCH(int, iHeight);
+
+    BoardLayout layout;
+    QVERIFY(layout.Update(QRectF(0, 0, 572, 400), 572));
+    QCOMPARE(layout.Height(iTiles, iPlaced), iHeight);
+}
+
+void tst_TileBoard::tilesNeverOverlap()
+{
+    // Every viewport width the view can give, with the view's second, 10 pixels narrower pass.
+    for (int iWidth = BoardLayout::MIN_VIEW_WIDTH; iWidth <= 2600; ++iWidth) {
+        BoardLayout layout;
+        layout.Update(QRectF(0, 0, iWidth, 400), iWidth);
+        layout.Update(QRectF(0, 0, iWidth - 10, 400), iWidth);
+        QVERIFY2(layout.Step() >= BoardLayout::TILE_WIDTH, qPrintable(QString::number(iWidth)));
+        const int iRight = layout.TilePos(layout.Columns() - 1).x() + BoardLayout::TILE_WIDTH;
+        QVERIFY2(iRight <= iWidth - 10, qPrintable(QString::number(iWidth)));
+    }
+}
+
+void tst_TileBoard::freshBoardShowsEveryAccessDoor()
+{
+    BoardSite site(MixedSite());
+    BoardHost host;
+    // Access devices in site order, doors by channel id; the video device has none, and door 4
+    // of the expanded device hangs on no sub-controller.
+    const DoorList vecExpected{{10, 1}, {10, 2}, {10, 3}, {30, 1},
+                               {30, 2}, {30, 3}, {40, 1}, {40, 2}};
+    QCOMPARE(Addresses(host.Tiles()), vecExpected);
+    QCOMPARE(host.Tile(10, 2)->GetDoorName(), QStringLiteral("Door 2"));
+    QCOMPARE(host.Tile(30, 1)->GetDoorName(), QStringLiteral("Sub door 1"));
+    QVERIFY(host.Tile(10, 1)->IsOnline());
+    QVERIFY(host.Tile(30, 2)->IsOnline());
+    QVERIFY(!host.Tile(30, 3)->IsOnline()); // its sub-controller is offline
+    QVERIFY(!host.Tile(40, 1)->IsOnline()); // its device is offline
+    for (const EntranceGuard* pGuard : host.Tiles())
+        QCOMPARE(pGuard->GetState(), int(TILE_MONITOR));
+    QVERIFY(host.Board()->HasDevice(10));
+    QVERIFY(!host.Board()->HasDevice(20));
+    QCOMPARE(host.Board()->GetDeviceDoors(30).size(), 3);
+}
+
+void tst_TileBoard::showDoors_data()
+{
+    QTest::addColumn<QVector<int64_t>>("vecIDs");
+    QTest::addColumn<bool>("bDevice");
+    QTest::addColumn<DoorList>("vecExpected");
+
+    using Doors = DoorList;
+    QTest::newRow("devices in the order given")
+        << QVector<int64_t>{40, 10} << true << Doors{{40, 1}, {40, 2}, {10, 1}, {10, 2}, {10, 3}};
+    QTest::newRow("unknown and video devices")
+        << QVector<int64_t>{99, 20, 40} << true << Doors{{40, 1}, {40, 2}};
+    QTest::newRow("door channels")
+        << QVector<int64_t>{10603, 30601, 10601} << false << Doors{{10, 3}, {30, 1}, {10, 1}};
+    QTest::newRow("channels matching no door")
+        << QVector<int64_t>{30604, 20101, 5, 40602} << false << Doors{{40, 2}};
+    QTest::newRow("nothing") << QVector<int64_t>{} << true << Doors{};
+}
+
+void tst_TileBoard::showDoors()
+{
+    QFETCH(QVector<int64_t>, vecIDs);
+    QFETCH(bool, bDevice);
+    QFETCH(DoorList, vecExpected);
+
+    BoardSite site(MixedSite());
+    BoardHost host;
+    host.Show(vecIDs, bDevice);
+    QCOMPARE(Addresses(host.Tiles()), vecExpected);
+    QCOMPARE(host.Board()->GetShowIDs(), vecIDs);
+    QCOMPARE(host.Board()->IsShowDevice(), bDevice);
+    // Every tile shown is placed in the grid, in list order.
+    for (int i = 0; i < host.Tiles().size(); ++i) {
+        QVERIFY(host.Tiles().at(i)->isVisible());
+        QCOMPARE(host.Tiles().at(i)->pos().toPoint(), host.Board()->GetLayout().TilePos(i));
+    }
+}
+
+void tst_TileBoard::doorStates_data()
+{
+    QTest::addColumn<int>("eType");
+    QTest::addColumn<int>("iTileState");
+
+    QTest::newRow("open, stopped") << 1 << 0;
+    QTest::newRow("open") << 2 << 1;
+    QTest::newRow("close") << 4 << 3;
+    QTest::newRow("close, stopped") << 5 << 2;
+    QTest::newRow("offline, stopped") << 6 << 6;
+    QTest::newRow("offline") << 7 << 5;
+    QTest::newRow("alarm") << 13 << 8;
+    QTest::newRow("never sent 9") << 9 << 1;
+    QTest::newRow("out of range") << 77 << 1;
+}
+
+void tst_TileBoard::doorStates()
+{
+    QFETCH(int, eType);
+    QFETCH(int, iTileState);
+
+    BoardSite site(MixedSite());
+    BoardHost host;
+    host.Show({10});
+    EntranceGuard* pGuard = host.Tile(10, 2);
+    QPointer<EntranceGuard> pWatch(pGuard);
+    host.SetState(10, 2, static_cast<DoorType_e>(eType));
+    // Updated in place: the same tile, the others untouched, the state remembered.
+    QCOMPARE(host.Tile(10, 2), pGuard);
+    QCOMPARE(pGuard->GetState(), iTileState);
+    QCOMPARE(host.Tile(10, 1)->GetState(), int(TILE_MONITOR));
+    QCOMPARE(host.Board()->GetDeviceDoors(10).at(1).iState, iTileState);
+    QCOMPARE(host.Board()->GetDeviceDoors(10).at(0).iState, int(TILE_MONITOR));
+    // A state for a door nobody knows changes nothing.
+    host.SetState(77, 1, DOOR_ALARM);
+    QCOMPARE(host.Tiles().size(), 3);
+    QVERIFY(pWatch);
+}
+
+void tst_TileBoard::stateOfUnshownDoorIsRemembered()
+{
+    BoardSite site(MixedSite());
+    BoardHost host;
+    host.Show({10});
+    host.SetState(40, 2, DOOR_ALARM);
+    QCOMPARE(host.Board()->GetDeviceDoors(40).at(1).iState, int(TILE_ALARM));
+    host.Show({40});
+    QCOMPARE(host.Tile(40, 2)->GetState(), int(TILE_ALARM));
+    QCOMPARE(host.Tile(40, 1)->GetState(), int(TILE_MONITOR));
+}
+
+void tst_TileBoard::disabledDoorLeavesGridAndComesBack()
+{
+    BoardSite site(SiteJson({AcsDevice(10, 5)}));
+    BoardHost host(600, 400);
+    host.Show({10});
+    const QVector<QPoint> vecGrid = Positions(host.Tiles());
+    QCOMPARE(vecGrid.size(), 5);
+
+    host.SetState(10, 2, DOOR_DISABLED);
+    // Rebuilt: the disabled door keeps a tile, hidden and out of the grid; the others close up.
+    QCOMPARE(host.Tiles().size(), 5);
+    EntranceGuard* pHidden = host.Tile(10, 2);
+    QCOMPARE(pHidden->GetState(), int(TILE_HIDDEN));
+    QVERIFY(!pHidden->isVisible());
+    QCOMPARE(Positions(host.Tiles()), vecGrid.mid(0, 4));
+    QCOMPARE(host.Tile(10, 3)->pos().toPoint(), vecGrid.at(1));
+
+    host.SetState(10, 2, DOOR_CLOSE);
+    QCOMPARE(host.Tile(10, 2)->GetState(), int(TILE_MONITOR));
+    QVERIFY(host.Tile(10, 2)->isVisible());
+    QCOMPARE(Positions(host.Tiles()), vecGrid);
+}
+
+void tst_TileBoard::hiddenDoorDrawsNothing()
+{
+    // Door 1 disabled on one board, absent on the other: both must look the same, with nothing
+    // of the hidden tile at the board's origin.
+    QJsonObject stuWith = AcsDevice(10, 3);
+    QJsonObject stuWithout = stuWith;
+    QJsonArray arrDoors = stuWithout.value("doors").toArray();
+    arrDoors.removeFirst();
+    stuWithout.insert("doors", arrDoors);
+
+    auto render = [](const QJsonObject& stuDevice, bool bDisable) {
+        BoardSite site(SiteJson({stuDevice}));
+        BoardHost host(800, 400);
+        host.Show({10});
+        if (bDisable)
+            host.SetState(10, 1, DOOR_DISABLED);
+        return RenderScene(host.Scene(), QRectF(0, 0, 790, 400));
+    };
+    const QImage imgWith = render(stuWith, true);
+    const QImage imgWithout = render(stuWithout, false);
+    QCOMPARE(imgWith, imgWithout);
+
+    BoardSite site(SiteJson({stuWith}));
+    BoardHost host(800, 400);
+    host.Show({10});
+    host.SetState(10, 1, DOOR_DISABLED);
+    EntranceGuard* pHidden = host.Tile(10, 1);
+    for (QGraphicsItem* pItem : host.Scene()->items(QPointF(5, 5)))
+        QVERIFY(pItem != pHidden && !pHidden->isAncestorOf(pItem));
+    QSignalSpy spyHiddenOpen(pHidden, &EntranceGuard::SignalOpenBtnClicked);
+    QSignalSpy spyFirstClick(host.Tile(10, 2), &EntranceGuard::SignalACSClicked);
+    ClickScene(host.Scene(), pHidden->mapToScene(QPointF(95, 70)));
+    QCOMPARE(spyHiddenOpen.count(), 0);
+    QCOMPARE(spyFirstClick.count(), 1);
+}
+
+void tst_TileBoard::unplacedTilesDrawNothing()
+{
+    BoardSite site(SiteJson({AcsDevice(10, 3)}));
+    BoardHost host(571, 400);
+    host.Show({10});
+    QCOMPARE(host.Tiles().size(), 3);
+    for (const EntranceGuard* pGuard : host.Tiles()) {
+        QVERIFY(!pGuard->isVisible());
+        QCOMPARE(pGuard->size(), QSizeF(0, 0));
+    }
+    QCOMPARE(host.Board()->GetLayoutWidth(), 0);
+    const QImage img = RenderScene(host.Scene(), QRectF(0, 0, 400, 300), Qt::white);
+    QImage imgBlank(img.size(), img.format());
+    imgBlank.fill(Qt::white);
+    QCOMPARE(img, imgBlank);
+}
+
+void tst_TileBoard::layoutRequestsOfABurstMakeOnePass()
+{
+    BoardSite site(SiteJson({AcsDevice(1, 4), AcsDevice(2, 4), AcsDevice(3, 4)}));
+    BoardHost host(1000, 600);
+    QSignalSpy spyRefresh(host.Board(), &EntranceGuardGraphics::SignalRefreshScene);
+    QSignalSpy spyHeight(host.Board(), &EntranceGuardGraphics::SignalSetSceneHeight);
+    host.Widget()->ShowDoors({1, 2, 3}, true);
+    // Each tile and each device asks for a layout; none has run yet.
+    QCOMPARE(spyRefresh.count(), 12 + 3);
+    QVERIFY(host.Board()->IsLayoutPending());
+    QCOMPARE(spyHeight.count(), 0);
+    for (const EntranceGuard* pGuard : host.Tiles())
+        QVERIFY(!pGuard->isVisible());
+    // The queued pass runs once from the event loop.
+    QTRY_VERIFY(!host.Board()->IsLayoutPending());
+    QCOMPARE(Positions(host.Tiles()).size(), 12);
+    QCOMPARE(host.Tiles().at(6)->pos().toPoint(), QPoint(10 + 197, 134));
+    // The scene was narrowed when the board was first laid out, so the height report changes
+    // nothing and no second pass follows.
+    QCOMPARE(spyHeight.count(), 1);
+    QCOMPARE(spyHeight.at(0).at(0).toInt(), 382);
+}
+
+void tst_TileBoard::locateHighlightsOnlyThatDoor()
+{
+    BoardSite site(SiteJson({AcsDevice(10, 3), AcsDevice(11, 2)}));
+    BoardHost host;
+    host.Show({10, 11});
+    host.SetState(10, 3, DOOR_OPEN);
+    host.SetState(11, 1, DOOR_LOCATE);
+    QVERIFY(host.Board()->IsLocate());
+    QVERIFY(host.Tile(11, 1)->IsHighlight());
+    QCOMPARE(host.Tile(11, 1)->GetState(), int(TILE_MONITOR));
+    QCOMPARE(host.Tile(10, 3)->GetState(), int(TILE_MONITOR_OPEN));
+
+    // While the mark lives, a rebuild brings the located door back highlighted.
+    EntranceGuard* pBefore = host.Tile(11, 1);
+    host.Board()->SetDoorState(2, 10, false, DOOR_LOCATE);
+    QVERIFY(!pBefore->IsHighlight());
+    QVERIFY(host.Tile(10, 2)->IsHighlight());
+    host.Show({10, 11});
+    QVERIFY(host.Tile(10, 2)->IsHighlight());
+    QVERIFY(!host.Tile(11, 1)->IsHighlight());
+
+    // Any later state ends the mark, not the highlight.
+    host.SetState(10, 1, DOOR_CLOSE);
+    QVERIFY(!host.Board()->IsLocate());
+    QVERIFY(host.Tile(10, 2)->IsHighlight());
+    host.Show({10, 11});
+    QVERIFY(!host.Tile(10, 2)->IsHighlight());
+
+    // A locate of a door without a tile removes every highlight and changes no state.
+    host.SetState(10, 2, DOOR_LOCATE);
+    QVERIFY(host.Tile(10, 2)->IsHighlight());
+    host.SetState(77, 1, DOOR_LOCATE);
+    for (const EntranceGuard* pGuard : host.Tiles())
+        QVERIFY(!pGuard->IsHighlight());
+    QCOMPARE(host.Tile(10, 3)->GetState(), int(TILE_MONITOR_OPEN));
+    QCOMPARE(host.Board()->GetDeviceDoors(10).at(2).iState, int(TILE_MONITOR_OPEN));
+}
+
+void tst_TileBoard::locateScrollsToRow()
+{
+    BoardSite site(SiteJson({AcsDevice(1, 30)}));
+    BoardHost host(600, 400); // three columns
+    host.Show({1});
+    QCOMPARE(host.Board()->GetLayout().Columns(), 3);
+    QScrollBar* pBar = host.View()->verticalScrollBar();
+    QVERIFY(pBar->maximum() > 600);
+    host.SetState(1, 7, DOOR_LOCATE, true);
+    QCOMPARE(pBar->value(), 248);
+    host.SetState(1, 30, DOOR_LOCATE, false);
+    QCOMPARE(pBar->value(), 248);
+    host.SetState(1, 2, DOOR_LOCATE, true);
+    QCOMPARE(pBar->value(), 0);
+}
+
+void tst_TileBoard::locateBeforeAnyLayout()
+{
+    BoardSite site(SiteJson({AcsDevice(1, 4)}));
+    BoardHost host(500, 400); // too narrow: no layout ever stores a width
+    host.Show({1});
+    QCOMPARE(host.Board()->GetLayoutWidth(), 0);
+    const QList<EntranceGuard*> listBefore = host.Tiles();
+    QSignalSpy spyRefresh(host.Board(), &EntranceGuardGraphics::SignalRefreshACSInfo);
+    host.SetState(1, 3, DOOR_LOCATE, true);
+    // No scroll, no rebuild: the same tiles, the located one highlighted.
+    QCOMPARE(host.Tiles(), listBefore);
+    QCOMPARE(spyRefresh.count(), 0);
+    QVERIFY(host.Tile(1, 3)->IsHighlight());
+    QCOMPARE(host.View()->verticalScrollBar()->value(), 0);
+    // A locate after a disabled door does not rebuild either.
+    host.SetState(1, 1, DOOR_DISABLED);
+    const QList<EntranceGuard*> listRebuilt = host.Tiles();
+    host.SetState(1, 1, DOOR_LOCATE, true);
+    QCOMPARE(host.Tiles(), listRebuilt);
+}
+
+void tst_TileBoard::relaysCarryAddressAndPressMarks()
+{
+    BoardSite site(SiteJson({AcsDevice(10, 2), AcsDevice(11, 2, false)}));
+    BoardHost host;
+    host.Show({10, 11});
+    EntranceGuardGraphics* pBoard = host.Board();
+    QSignalSpy spyOpen(pBoard, &EntranceGuardGraphics::SignalOpen);
+    QSignalSpy spyClose(pBoard, &EntranceGuardGraphics::SignalClose);
+    QSignalSpy spyLive(pBoard, &EntranceGuardGraphics::SignalLive);
+    QSignalSpy spyCancel(pBoard, &EntranceGuardGraphics::SignalCancel);
+    QSignalSpy spyClicked(pBoard, &EntranceGuardGraphics::SignalACSClicked);
+    QSignalSpy spyDouble(pBoard, &EntranceGuardGraphics::SignalACSDoubleClicked);
+
+    EntranceGuard* pSecond = host.Tile(10, 2);
+    auto at = [](EntranceGuard* pGuard, qreal x, qreal y) { return pGuard->mapToScene(x, y); };
+    ClickScene(host.Scene(), at(pSecond, 95, 70));
+    ClickScene(host.Scene(), at(pSecond, 125, 70));
+    ClickScene(host.Scene(), at(pSecond, 155, 70));
+    ClickScene(host.Scene(), at(pSecond, 140, 95));
+    ClickScene(host.Scene(), at(pSecond, 40, 40));
+    SendSceneMouse(host.Scene(), QEvent::GraphicsSceneMouseDoubleClick, at(pSecond, 40, 40));
+    SendSceneMouse(host.Scene(), QEvent::GraphicsSceneMouseRelease, at(pSecond, 40, 40));
+    for (QSignalSpy* pSpy : {&spyOpen, &spyClose, &spyLive, &spyCancel, &spyDouble}) {
+        QCOMPARE(pSpy->count(), 1);
+        QCOMPARE(pSpy->at(0).at(0).toInt(), 2);
+        QCOMPARE(pSpy->at(0).at(1).value<int64_t>(), int64_t(10));
+    }
+    QCOMPARE(spyClicked.count(), 2);
+    QCOMPARE(pBoard->GetPressedIndex(), 1);
+
+    // Offline tiles answer only double clicks; the press mark is kept for relayed presses.
+    EntranceGuard* pOffline = host.Tile(11, 1);
+    ClickScene(host.Scene(), at(pOffline, 95, 70));
+    QCOMPARE(spyOpen.count(), 1);
+    SendSceneMouse(host.Scene(), QEvent::GraphicsSceneMouseDoubleClick, at(pOffline, 40, 40));
+    QCOMPARE(spyDouble.count(), 2);
+    QCOMPARE(spyDouble.at(1).at(1).value<int64_t>(), int64_t(11));
+    emit pOffline->SignalOpenBtnClicked();
+    QCOMPARE(pBoard->GetPressedIndex(), 2);
+    QCOMPARE(spyOpen.count(), 2);
+    QCOMPARE(spyOpen.at(1).at(0).toInt(), 1);
+}
+
+void tst_TileBoard::tileDeletedFromItsOwnSignal()
+{
+    BoardSite site(SiteJson({AcsDevice(10, 3)}));
+    BoardHost host;
+    host.Show({10});
+    QPointer<EntranceGuard> pClicked = host.Tile(10, 2);
+    int iCalls = 0;
+    // What the console may do from a tile click: show other doors, or disable a door.
+    connect(host.Widget(), &EntranceGuardWidget::SignalACSClicked, host.Widget(),
+            [&](int iNo, int64_t iUniqueID) {
+                ++iCalls;
+                host.Widget()->ShowDoors({iUniqueID}, true);
+                host.Widget()->SetDoorState(iNo, iUniqueID, false, DOOR_DISABLED);
+            });
+    ClickScene(host.Scene(), pClicked->mapToScene(40, 40));
+    QCOMPARE(iCalls, 1);
+    // Gone from the board at once, deleted once its handler has returned.
+    QVERIFY(!host.Board()->GetEntranceGuards().contains(pClicked.data()));
+    QVERIFY(pClicked);
+    QVERIFY(!pClicked->isVisible());
+    QTRY_VERIFY(!pClicked);
+    QCOMPARE(host.Tiles().size(), 3);
+    QCOMPARE(host.Tile(10, 2)->GetState(), int(TILE_HIDDEN));
+    // Clicks on the old place reach the new tile only.
+    host.Board()->FlushLayout();
+    ClickScene(host.Scene(), host.Tile(10, 3)->mapToScene(40, 40));
+    QCOMPARE(iCalls, 2);
+}
+
+void tst_TileBoard::hostMessagesFromWorkerThread()
+{
+    BoardSite site(SiteJson({AcsDevice(10, 2), AcsDevice(11, 2)}));
+    BoardHost host;
+    host.Show({10, 11});
+    QCOMPARE(site.Devices()->ObserverCount(), 1);
+
+    // 1031: a renamed door channel; long names are shortened on the tile.
+    const QString strLong = QStringLiteral("North Entrance <Staff> & Visitors");
+    QVERIFY(site.Devices()->RenameChannel(11602, strLong.toStdString()));
+    QTRY_COMPARE(host.Tile(11, 2)->GetDoorName(), strLong);
+    QVERIFY(host.Tile(11, 2)->IsNameElided());
+    QCOMPARE(host.Board()->GetDeviceDoors(11).at(1).strName, strLong);
+
+    // 1040 for a known device: remembered states go back, tiles keep theirs.
+    host.SetState(10, 1, DOOR_OPEN);
+    QVERIFY(site.Devices()->UpdateDevice(10));
+    QTRY_COMPARE(host.Board()->GetDeviceDoors(10).at(0).iState, int(TILE_MONITOR));
+    QCOMPARE(host.Tile(10, 1)->GetState(), int(TILE_MONITOR_OPEN));
+    QCOMPARE(host.Tiles().size(), 4);
+
+    // 1040 for a new access device: its tiles are appended whatever is shown.
+    host.Show({11});
+    const int64_t iNew = site.Devices()->AddAcsDevice("Added", 3, true);
+    QTRY_COMPARE(host.Tiles().size(), 5);
+    QCOMPARE(host.Tiles().last()->GetUniqueID(), iNew);
+    QCOMPARE(host.Tiles().last()->GetDoorName(), QStringLiteral("Door 3"));
+    QTRY_VERIFY(host.Tiles().last()->isVisible());
+
+    // 1020: the device's tiles and records go; the others keep their places until the next
+    // layout.
+    const QPoint ptLast = host.Tiles().last()->pos().toPoint();
+    QVERIFY(site.Devices()->RemoveDevice(11));
+    QTRY_COMPARE(host.Tiles().size(), 3);
+    QVERIFY(!host.Board()->HasDevice(11));
+    QCOMPARE(host.Tiles().last()->pos().toPoint(), ptLast);
+    QCOMPARE(host.Board()->GetShowIDs(), QVector<int64_t>{11});
+    // An offline device's update changes nothing; the removal after it shows it was handled.
+    const int64_t iOffline = site.Devices()->AddAcsDevice("Offline", 2, false);
+    QVERIFY(site.Devices()->RemoveDevice(10));
+    QTRY_VERIFY(!host.Board()->HasDevice(10));
+    QVERIFY(!host.Board()->HasDevice(iOffline));
+    QCOMPARE(host.Tiles().size(), 3);
+}
+
+void tst_TileBoard::ignoredHostMessages()
+{
+    BoardSite site(SiteJson({AcsDevice(10, 2), AcsDevice(11, 1)}));
+    BoardHost host;
+    LogicNotifyMsg_t stuMsg;
+    stuMsg.iMsgType = LOGIC_MSG_DEVICE_DELETED;
+    stuMsg.iID = 10;
+    stuMsg.iResult = 1;
+    site.Devices()->Post(stuMsg, false); // failed deletion
+    stuMsg.iResult = 0;
+    site.Devices()->Post(stuMsg, true); // deletion code sent as an event
+    stuMsg.iMsgType = LOGIC_MSG_DEVICE_UPDATED;
+    site.Devices()->Post(stuMsg, false); // update code sent as a message
+    stuMsg.iMsgType = LOGIC_MSG_CHANNEL_MODIFIED;
+    stuMsg.iID = 10601;
+    stuMsg.iResult = 3;
+    site.Devices()->Post(stuMsg, false);
+    // Delivered in order: once this one is seen, the ones above have been handled.
+    QVERIFY(site.Devices()->RemoveDevice(11));
+    QTRY_VERIFY(!host.Board()->HasDevice(11));
+    QVERIFY(host.Board()->HasDevice(10));
+    QCOMPARE(host.Tiles().size(), 2);
+}
+
+void tst_TileBoard::subControllerRefresh()
+{
+    BoardSite site(MixedSite());
+    BoardHost host;
+    host.Show({10});
+    host.SetState(30, 1, DOOR_OPEN);
+    // The tree extension's refresh comes from its own thread and acts as a device update.
+    QVERIFY(site.Tree()->SetSubControlOnline(30, 2, true));
+    QTRY_COMPARE(host.Board()->GetDeviceDoors(30).at(0).iState, int(TILE_MONITOR));
+    host.Show({30});
+    QVERIFY(host.Tile(30, 3)->IsOnline());
+}
+
+void tst_TileBoard::destroyedWhileHostSends()
+{
+    BoardSite site(SiteJson({AcsDevice(10, 4), AcsDevice(11, 4)}));
+    site.Site()->SetReplyDelayMs(0);
+    auto pHost = std::make_unique<BoardHost>();
+    pHost->Show({10, 11});
+    QCOMPARE(site.Devices()->ObserverCount(), 1);
+
+    std::atomic<bool> bStop{false};
+    std::thread sender([&] {
+        LogicNotifyMsg_t stuMsg;
+        int i = 0;
+        while (!bStop) {
+            stuMsg.iMsgType = (i % 2) ? LOGIC_MSG_CHANNEL_MODIFIED : LOGIC_MSG_DEVICE_UPDATED;
+            stuMsg.iID = (i % 2) ? 10601 : 11;
+            site.Devices()->Post(stuMsg, !(i % 2));
+            ++i;
+            std::this_thread::yield();
+        }
+    });
+    // Let messages reach the board, then delete it while they keep coming. The count is kept
+    // on this thread: the board emits the signal on the sender's.
+    QObject context;
+    int iUpdates = 0;
+    connect(
+        pHost->Board(), &EntranceGuardGraphics::SignalUpdateDeviceFinshed, &context,
+        [&iUpdates] { ++iUpdates; }, Qt::QueuedConnection);
+    QTRY_VERIFY(iUpdates > 3);
+    pHost.reset();
+    QCOMPARE(site.Devices()->ObserverCount(), 0);
+    QCoreApplication::processEvents();
+    bStop = true;
+    sender.join();
+}
+
+void tst_TileBoard::missingService_data()
+{
+    QTest::addColumn<QString>("strGetter");
+    QTest::newRow("device manager") << "GetDeviceManager";
+    QTest::newRow("tree extension") << "GetACSTreeModelExpand";
+}
+
+void tst_TileBoard::missingService()
+{
+    QFETCH(QString, strGetter);
+
+    BoardSite site(MixedSite());
+    QVERIFY(site.Site()->TarnManager()->SetServiceMissing(strGetter.toStdString(), true));
+    site.Refill();
+    BoardHost host;
+    QVERIFY(host.Tiles().isEmpty());
+    QCOMPARE(site.Devices()->ObserverCount(), 0);
+    host.Show({10, 30});
+    host.Show({10601}, false);
+    host.SetState(10, 1, DOOR_ALARM);
+    host.SetState(10, 1, DOOR_LOCATE, true);
+    host.SetState(10, 1, DOOR_DISABLED);
+    host.Board()->OnRefreshACSInfo(10, true);
+    host.Board()->OnModifyChannel(10601);
+    host.Board()->OnUpdateDeviceFinshed(10);
+    host.Board()->OnRemoveDevice(10);
+    emit site.Tree()->SignalRefreshDeviceStatusItem(30);
+    host.Board()->FlushLayout();
+    QVERIFY(host.Tiles().isEmpty());
+    host.Widget()->resize(700, 500);
+    host.Board()->FlushLayout();
+    QCOMPARE(host.View()->scene()->sceneRect(), QRectF(0, 0, 690, 500));
+}
+
+void tst_TileBoard::detachesFromTheManagerItAttachedTo()
+{
+    BoardSite siteA(SiteJson({AcsDevice(10, 1)}));
+    auto pHost = std::make_unique<BoardHost>();
+    QCOMPARE(siteA.Devices()->ObserverCount(), 1);
+    {
+        // Another site takes the table while the board lives.
+        BoardSite siteB(SiteJson({AcsDevice(20, 1)}));
+        QCOMPARE(siteB.Devices()->ObserverCount(), 0);
+        pHost.reset();
+        QCOMPARE(siteA.Devices()->ObserverCount(), 0);
+        QCOMPARE(siteB.Devices()->ObserverCount(), 0);
+    }
+}
+
+QTEST_MAIN(tst_TileBoard)
+#include "tst_tileboard.moc"
