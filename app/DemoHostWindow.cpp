@@ -32,7 +32,8 @@ void DemoHostWindow::AddPage(LumPluginAPI::IAbstractWidget* pPage)
         return;
     // The page area owns the page container from here on.
     m_pPageArea->addWidget(pWidget);
-    QAction* pAction = m_pModuleMenu->addAction(QIcon(pPage->GetIconPath()), pPage->GetModuleName());
+    QAction* pAction =
+        m_pModuleMenu->addAction(QIcon(pPage->GetIconPath()), pPage->GetModuleName());
     pAction->setToolTip(pPage->GetTitle());
     pAction->setStatusTip(pPage->GetDescription());
     pAction->setEnabled(pPage->IsEnabled());
@@ -47,6 +48,6 @@ void DemoHostWindow::AddPage(LumPluginAPI::IAbstractWidget* pPage)
 
 void DemoHostWindow::OnNotification(int, const QString& strTitle, const QString& strText)
 {
-    statusBar()->showMessage(strTitle.isEmpty() ? strText : strTitle + QStringLiteral(": ") + strText,
-                             5000);
+    statusBar()->showMessage(
+        strTitle.isEmpty() ? strText : strTitle + QStringLiteral(": ") + strText, 5000);
 }

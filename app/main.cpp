@@ -67,9 +67,10 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Demo host for the ACS Monitor plug-in."));
     parser.addHelpOption();
-    const QCommandLineOption pluginOption(QStringLiteral("plugin"),
-                                          QStringLiteral("Plug-in file to load (default: <build>/plugins/libPelmora.so)."),
-                                          QStringLiteral("PATH"));
+    const QCommandLineOption pluginOption(
+        QStringLiteral("plugin"),
+        QStringLiteral("Plug-in file to load (default: <build>/plugins/libPelmora.so)."),
+        QStringLiteral("PATH"));
     const QCommandLineOption siteOption(QStringLiteral("site"),
                                         QStringLiteral("Site file (JSON) to simulate."),
                                         QStringLiteral("FILE"));
@@ -105,8 +106,10 @@ int main(int argc, char* argv[])
     const QJsonObject metaData = loader.metaData();
     if (metaData.isEmpty())
         return Fail(QStringLiteral("%1: %2").arg(strPluginPath, loader.errorString()));
-    const QJsonArray keys = metaData.value(QStringLiteral("MetaData")).toObject().value(
-        QStringLiteral("Keys")).toArray();
+    const QJsonArray keys = metaData.value(QStringLiteral("MetaData"))
+                                .toObject()
+                                .value(QStringLiteral("Keys"))
+                                .toArray();
     if (!keys.contains(QStringLiteral("Pelmora")))
         return Fail(QStringLiteral("%1: not an ACS Monitor plug-in (no key \"Pelmora\")")
                         .arg(strPluginPath));
@@ -115,7 +118,8 @@ int main(int argc, char* argv[])
         return Fail(QStringLiteral("%1: %2").arg(strPluginPath, loader.errorString()));
     auto* pPlugin = qobject_cast<LumPluginAPI::IClientUIPluginAPI*>(pInstance);
     if (!pPlugin)
-        return Fail(QStringLiteral("%1: the plug-in has no client-UI interface").arg(strPluginPath));
+        return Fail(
+            QStringLiteral("%1: the plug-in has no client-UI interface").arg(strPluginPath));
 
     auto* pWindow = new DemoHostWindow;
     pSite->TarnManager()->SetMainWindow(pWindow);

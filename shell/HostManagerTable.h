@@ -47,8 +47,7 @@ struct HostManagerTable
     HostManagerTable& operator=(const HostManagerTable&) = delete;
 
     // Posts into the host's notification area; reads no field.
-    void ShowHostNotification(const QString& strTitle, const QString& strContext,
-                              int eType) const;
+    void ShowHostNotification(const QString& strTitle, const QString& strContext, int eType) const;
 
     // Held by every page object that registers with the table's services. While one is held
     // the fields stay as they are, so a live page keeps the services it registered with, even

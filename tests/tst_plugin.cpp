@@ -74,7 +74,8 @@ void TestPlugin::instanceAndCasts()
     auto* pPlugin = qobject_cast<LumPluginAPI::IClientUIPluginAPI*>(pInstance);
     QVERIFY(pPlugin);
     void* pFace = static_cast<void*>(pPlugin);
-    QCOMPARE(pInstance->qt_metacast("Pelmora::CPelmoraPluginPlugin"), static_cast<void*>(pInstance));
+    QCOMPARE(pInstance->qt_metacast("Pelmora::CPelmoraPluginPlugin"),
+             static_cast<void*>(pInstance));
     QCOMPARE(pInstance->qt_metacast("LumPluginAPI::IClientUIPluginAPI"), pFace);
     QCOMPARE(pInstance->qt_metacast("com.LumPluginAPI.IClientUIPluginAPI(1.0)"), pFace);
     QCOMPARE(pInstance->qt_metacast("QObject"), static_cast<void*>(pInstance));

@@ -59,8 +59,14 @@ public:
     void SetMissing(int iSlot, bool bMissing) { m_mapMissing[iSlot] = bMissing; }
     int Calls(int iSlot) { return m_mapCalls[iSlot]; }
 
-    MirrSdk::IMirrSDKEntity* GetMirrSDKEntity() override { return Hand<MirrSdk::IMirrSDKEntity>(0); }
-    KorvLogic::IDeviceManager* GetDeviceManager() override { return Hand<KorvLogic::IDeviceManager>(1); }
+    MirrSdk::IMirrSDKEntity* GetMirrSDKEntity() override
+    {
+        return Hand<MirrSdk::IMirrSDKEntity>(0);
+    }
+    KorvLogic::IDeviceManager* GetDeviceManager() override
+    {
+        return Hand<KorvLogic::IDeviceManager>(1);
+    }
     IACSLogicManager* GetACSLogicManager() override { return Hand<IACSLogicManager>(2); }
     IStreamTypeManager* GetStreamTypeManager() override { return Hand<IStreamTypeManager>(3); }
     KorvModel::ACSTreeModelExpand* GetACSTreeModelExpand() override
@@ -71,7 +77,10 @@ public:
     {
         return Hand<KorvModel::ACSUserDataManager>(5);
     }
-    Vexa::IRenderComponent* GetRenderComponent() override { return Hand<Vexa::IRenderComponent>(6); }
+    Vexa::IRenderComponent* GetRenderComponent() override
+    {
+        return Hand<Vexa::IRenderComponent>(6);
+    }
     Vexa::IRealStreamComponent* GetRealStreamComponent() override
     {
         return Hand<Vexa::IRealStreamComponent>(7);
@@ -82,7 +91,10 @@ public:
     }
     IRecordComponent* GetRecordComponent() override { return Hand<IRecordComponent>(9); }
     IRecordService* GetRecordService() override { return Hand<IRecordService>(10); }
-    Vexa::IIvsDrawComponent* GetIvsDrawComponent() override { return Hand<Vexa::IIvsDrawComponent>(11); }
+    Vexa::IIvsDrawComponent* GetIvsDrawComponent() override
+    {
+        return Hand<Vexa::IIvsDrawComponent>(11);
+    }
     Vexa::IPlaybackComponent* GetPlaybackComponent() override
     {
         return Hand<Vexa::IPlaybackComponent>(12);
@@ -106,12 +118,12 @@ constexpr int kSlotDeviceManager = 1;
 // The table's fields in getter order.
 std::vector<void*> TableFields(const HostManagerTable& t)
 {
-    return {t.m_pMirrSDKEntity,      t.m_pDeviceManager,      t.m_pACSLogicManager,
-            t.m_pStreamTypeManager,  t.m_pACSTreeModelExpand, t.m_pACSUserDataManager,
-            t.m_pRenderComponent,    t.m_pRealStreamComponent, t.m_pTalkStreamComponent,
-            t.m_pRecordComponent,    t.m_pRecordService,      t.m_pIvsDrawComponent,
-            t.m_pPlaybackComponent,  t.m_pQueryComponent,     t.m_pPresetManager,
-            t.m_pWndSplitInfo,       t.m_pPicAccessCtrl,      t.m_pMainWindow};
+    return {t.m_pMirrSDKEntity,     t.m_pDeviceManager,       t.m_pACSLogicManager,
+            t.m_pStreamTypeManager, t.m_pACSTreeModelExpand,  t.m_pACSUserDataManager,
+            t.m_pRenderComponent,   t.m_pRealStreamComponent, t.m_pTalkStreamComponent,
+            t.m_pRecordComponent,   t.m_pRecordService,       t.m_pIvsDrawComponent,
+            t.m_pPlaybackComponent, t.m_pQueryComponent,      t.m_pPresetManager,
+            t.m_pWndSplitInfo,      t.m_pPicAccessCtrl,       t.m_pMainWindow};
 }
 
 } // namespace
@@ -187,7 +199,8 @@ void TestShell::fillTable_data()
     QTest::newRow("empty list") << QStringList() << QString();
     QTest::newRow("null entry skipped") << QStringList{"null", "tarnA"} << "A";
     QTest::newRow("first of two wins") << QStringList{"tarnA", "tarnB"} << "A";
-    QTest::newRow("wrong type first, second not tried") << QStringList{"plain", "tarnA"} << QString();
+    QTest::newRow("wrong type first, second not tried")
+        << QStringList{"plain", "tarnA"} << QString();
     QTest::newRow("name case counts") << QStringList{"lower"} << QString();
     QTest::newRow("other managers around") << QStringList{"lower", "null", "tarnB"} << "B";
 }
@@ -360,7 +373,8 @@ void TestShell::descriptorTranslated()
     QCOMPARE(strDescription,
              translator.translate("Pelmora::CConditionMonitorWidget", "ACS-MONITOR details"));
     QVERIFY(strDescription != QLatin1String("ACS-MONITOR details"));
-    QVERIFY(translator.translate("Pelmora::CConditionMonitorWidget", "ACS_MONITOR-MODULE").isEmpty());
+    QVERIFY(
+        translator.translate("Pelmora::CConditionMonitorWidget", "ACS_MONITOR-MODULE").isEmpty());
 
     QVERIFY(QCoreApplication::installTranslator(&translator));
     const QString strModuleName = page.GetModuleName();

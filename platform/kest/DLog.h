@@ -29,4 +29,5 @@ void ClearRecentLogLines();
 
 } // namespace kest
 
-#define KEST_LOG(level, ...) kest::WriteLog(__FILE__, __LINE__, __FUNCTION__, "", level, __VA_ARGS__)
+#define KEST_LOG(level, ...)                                                                       \
+    kest::WriteLog(__FILE__, __LINE__, __FUNCTION__, "", level, __VA_ARGS__)
