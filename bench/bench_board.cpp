@@ -6,11 +6,11 @@
 //  board_state_scaling  updates of the same 1,000 doors on a board of 10,000 against one of
 //                  1,000;
 //  board_relayout  a width change at 10,000 doors against one placement pass.
-#include "ACSGraphicsView.h"
-#include "EntranceGuard.h"
-#include "EntranceGuardGraphics.h"
-#include "EntranceGuardWidget.h"
-#include "HostManagerTable.h"
+#include "ACSMainControl/doorboard/ACSGraphicsView.h"
+#include "ACSMainControl/doorboard/EntranceGuard.h"
+#include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
+#include "ACSMainControl/doorboard/EntranceGuardWidget.h"
+#include "shell/HostManagers.h"
 #include "sim/SimDeviceManager.h"
 #include "sim/SimSite.h"
 

@@ -1,7 +1,7 @@
 #include "CMonitorCtrl.h"
 #include "ui_CMonitorCtrl.h"
 
-#include "ACSMainControl.h"
+#include "ACSMainControl/ACSMainControl.h"
 #include "MirrSdk/IMirrSDKEntity.h"
 #include "UICommonMdl/CommonFun.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HostManagerTable.h"
+#include "HostManagers.h"
 #include "MirrSdk/ISdkModule.h"
 
 #include <QWidget>

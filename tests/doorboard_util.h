@@ -3,12 +3,12 @@
 // Helpers shared by the door board tests: a site with the host table filled, a shown board,
 // a skin of solid-colour test pictures and scene mouse events.
 
-#include "ACSGraphicsScene.h"
-#include "ACSGraphicsView.h"
-#include "EntranceGuard.h"
-#include "EntranceGuardGraphics.h"
-#include "EntranceGuardWidget.h"
-#include "HostManagerTable.h"
+#include "ACSMainControl/doorboard/ACSGraphicsScene.h"
+#include "ACSMainControl/doorboard/ACSGraphicsView.h"
+#include "ACSMainControl/doorboard/EntranceGuard.h"
+#include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
+#include "ACSMainControl/doorboard/EntranceGuardWidget.h"
+#include "shell/HostManagers.h"
 #include "LumGUI/LumGUI.h"
 #include "SiteFixture.h"
 #include "sim/SimDeviceManager.h"

@@ -2,9 +2,9 @@
 // clicks.
 #include "doorboard_util.h"
 
-#include "BoardLayout.h"
-#include "DoorBoardTypes.h"
-#include "EntranceGuard.h"
+#include "ACSMainControl/doorboard/BoardLayout.h"
+#include "ACSMainControl/doorboard/DoorBoardTypes.h"
+#include "ACSMainControl/doorboard/EntranceGuard.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>

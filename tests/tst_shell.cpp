@@ -1,12 +1,12 @@
 // The plug-in shell linked in: manager list, host manager table, notifications, page
 // descriptor and page container.
 
-#include "ACSMainControl.h"
-#include "CConditionMonitorWidget.h"
-#include "CMonitorCtrl.h"
-#include "CPelmora.h"
-#include "CPelmoraPluginPlugin.h"
-#include "HostManagerTable.h"
+#include "ACSMainControl/ACSMainControl.h"
+#include "shell/CConditionMonitorWidget.h"
+#include "shell/CMonitorCtrl.h"
+#include "shell/CPelmora.h"
+#include "shell/CPelmoraPluginPlugin.h"
+#include "shell/HostManagers.h"
 
 #include "LumGUI/LumGUI.h"
 #include "LumGUI/LumMessageNotify.h"
@@ -171,8 +171,6 @@ void TestShell::init()
 
 void TestShell::cleanup()
 {
-    // No page may outlive its test: the table is refilled by the next one.
-    QVERIFY(!HostManagerTable::IsLeased());
     FillHostManagerTable(nullptr, g_HostManagerTable);
     m_pSite.reset();
 }
@@ -403,7 +401,9 @@ void TestShell::iconPath()
 void TestShell::containerCreatedOnceAndReplaced()
 {
     FakeTarn tarn("TarnPluginManager", 'A');
-    tarn.SetMissing(0, true); // no SDK entity: the container must not touch the fake's addresses
+    // The fake's addresses are not objects: the page must get no service to call.
+    for (int iSlot = 0; iSlot < 18; ++iSlot)
+        tarn.SetMissing(iSlot, true);
     ManagerList list{&tarn};
     Pelmora::CConditionMonitorWidget page(&list);
     QCOMPARE(tarn.Calls(kSlotDeviceManager), 1);
@@ -502,32 +502,32 @@ void TestShell::sdkMessageFromSdkThread()
 void TestShell::releaseWithLiveContainerKeepsServices()
 {
     Sim::SimSite* pSite = m_pSite->Site();
+    auto* pDeviceManager = static_cast<KorvLogic::IDeviceManager*>(pSite->DeviceManager());
     Pelmora::CPelmoraPluginPlugin plugin;
     for (IAbstractResourceManager* pManager : m_pSite->Managers())
         plugin.AddResourceManager(pManager);
     plugin.CreateUI();
     QPointer<QWidget> pContainer = plugin.GetUI()->GetMainWidget()->GetWidget();
     QVERIFY(pContainer);
+    auto* pConsole = pContainer->findChild<ACSMainControl*>();
+    QVERIFY(pConsole);
+    // The board on the page is attached to the device manager.
+    QCOMPARE(pSite->DeviceManager()->ObserverCount(), 1);
     QCOMPARE(pSite->SdkEntity()->Module(7)->CallbackCount(), 1);
 
+    // The refill from the missing list follows the list, but the page keeps its own copy.
     plugin.ReleaseUI();
     plugin.CreateUI();
     QVERIFY(plugin.GetUI()->GetMainWidget());
-    // The refill from the missing list must not pull the services from under the live page.
-    QCOMPARE(g_HostManagerTable.m_pDeviceManager,
-             static_cast<KorvLogic::IDeviceManager*>(pSite->DeviceManager()));
+    QVERIFY(!g_HostManagerTable.m_pDeviceManager);
+    QCOMPARE(pConsole->HostServices().m_pDeviceManager, pDeviceManager);
+    QCOMPARE(pSite->DeviceManager()->ObserverCount(), 1);
 
+    // Everything the page registered with lets it go with the page.
     delete pContainer.data();
     QCOMPARE(pSite->SdkEntity()->Module(7)->CallbackCount(), 0);
     QCOMPARE(pSite->DeviceManager()->ObserverCount(), 0);
     QCOMPARE(pSite->LogicManager()->ObserverCount(), 0);
-
-    // With no page left the table follows the list again.
-    plugin.GetUI()->GetMainWidget();
-    plugin.ReleaseUI();
-    plugin.CreateUI();
-    plugin.GetUI()->GetMainWidget();
-    QVERIFY(!g_HostManagerTable.m_pDeviceManager);
     plugin.ReleaseUI();
 }
 

@@ -2,8 +2,8 @@
 // simulated site's threads, missing services and the life of tiles.
 #include "doorboard_util.h"
 
-#include "BoardLayout.h"
-#include "DoorBoardTypes.h"
+#include "ACSMainControl/doorboard/BoardLayout.h"
+#include "ACSMainControl/doorboard/DoorBoardTypes.h"
 
 #include <QPointer>
 #include <QScrollBar>

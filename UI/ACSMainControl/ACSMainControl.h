@@ -1,9 +1,11 @@
 #pragma once
 
-#include "HostManagerTable.h"
 #include "MirrSdk/MirrSdkMsg.h"
+#include "hostservices/HostManagerTable.h"
 
 #include <QWidget>
+
+class EntranceGuardWidget;
 
 // The door monitoring console: the one page the module shows inside the host.
 class ACSMainControl : public QWidget
@@ -20,8 +22,12 @@ public:
 
     int DealWithSdkMessage(const MirrSdkMsg_t* pMsg);
 
+    // The services this page registers with, as the table held them when the page was built.
+    const HostManagerTable& HostServices() const { return m_stuHost; }
+    EntranceGuardWidget* GetEntranceGuardWidget() const { return m_pEntranceGuardWidget; }
+
 private:
-    // Keeps the host services this page registers with in the table for its whole life.
-    HostManagerTable::Lease m_hostLease;
+    const HostManagerTable m_stuHost;
+    EntranceGuardWidget* m_pEntranceGuardWidget = nullptr;
     bool m_bInit = false;
 };

@@ -2,7 +2,7 @@
 
 #include "ACSGraphicsView.h"
 #include "EntranceGuard.h"
-#include "HostManagerTable.h"
+#include "hostservices/HostManagerTable.h"
 #include "KorvLogic/IDeviceManager.h"
 #include "KorvModel/ACSTreeModelExpand.h"
 

@@ -1,75 +1,6 @@
-#include "HostManagerTable.h"
-
-#include "LumGUI/LumMessageNotify.h"
-#include "LumGUI/LumSingleton.h"
-#include "kest/DLog.h"
+#include "shell/HostManagers.h"
 
 #include <algorithm>
-
-HostManagerTable g_HostManagerTable;
-std::atomic<int> HostManagerTable::s_iLeases{0};
-
-HostManagerTable::~HostManagerTable()
-{
-    Clear();
-}
-
-void HostManagerTable::Clear()
-{
-    m_pMainWindow = nullptr;
-    m_pWndSplitInfo = nullptr;
-    m_pPicAccessCtrl = nullptr;
-    m_pMirrSDKEntity = nullptr;
-    m_pRenderComponent = nullptr;
-    m_pIvsDrawComponent = nullptr;
-    m_pRealStreamComponent = nullptr;
-    m_pQueryComponent = nullptr;
-    m_pPlaybackComponent = nullptr;
-    m_pTalkStreamComponent = nullptr;
-    m_pPresetManager = nullptr;
-    m_pRecordComponent = nullptr;
-    m_pRecordService = nullptr;
-    m_pDeviceManager = nullptr;
-    m_pStreamTypeManager = nullptr;
-    m_pACSLogicManager = nullptr;
-    m_pACSTreeModelExpand = nullptr;
-    m_pACSUserDataManager = nullptr;
-}
-
-void HostManagerTable::ShowHostNotification(const QString& strTitle, const QString& strContext,
-                                            int eType) const
-{
-    LumGUI::LumMessageNotify* pNotify = LumGUI::LumSingleton<LumGUI::LumMessageNotify>::Instance();
-    switch (eType) {
-    case NOTIFY_PICTURE:
-        pNotify->AddPictureNotification(strTitle, strContext);
-        break;
-    case NOTIFY_RECORD:
-        pNotify->AddRecordNotification(strTitle, strContext);
-        break;
-    case NOTIFY_FILE:
-        pNotify->AddFileNotification(strTitle, strContext);
-        break;
-    default:
-        pNotify->AddTextNotification(strContext);
-        break;
-    }
-}
-
-HostManagerTable::Lease::Lease()
-{
-    ++s_iLeases;
-}
-
-HostManagerTable::Lease::~Lease()
-{
-    --s_iLeases;
-}
-
-bool HostManagerTable::IsLeased()
-{
-    return s_iLeases.load() > 0;
-}
 
 bool AddResourceManager(ManagerList& list, LumPluginAPI::IAbstractResourceManager* pManager)
 {
@@ -99,10 +30,6 @@ LumPluginAPI::ITarnManager* FindTarnManager(const ManagerList* pList)
 
 bool FillHostManagerTable(const ManagerList* pList, HostManagerTable& table)
 {
-    if (&table == &g_HostManagerTable && HostManagerTable::IsLeased()) {
-        KEST_LOG(kest::LOG_LEVEL_INFO, "host manager table kept: a page still uses its services");
-        return true;
-    }
     using LumPluginAPI::ITarnManager;
     table.m_pMirrSDKEntity = QueryTarnManager(pList, &ITarnManager::GetMirrSDKEntity);
     table.m_pDeviceManager = QueryTarnManager(pList, &ITarnManager::GetDeviceManager);

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <atomic>
-#include <string>
 #include <vector>
 
 #include "LumPluginAPI/IAbstractResourceManager.h"
@@ -41,47 +39,10 @@ struct HostManagerTable
     KorvModel::ACSTreeModelExpand* m_pACSTreeModelExpand = nullptr;
     KorvModel::ACSUserDataManager* m_pACSUserDataManager = nullptr;
 
-    HostManagerTable() = default;
-    ~HostManagerTable();
-    HostManagerTable(const HostManagerTable&) = delete;
-    HostManagerTable& operator=(const HostManagerTable&) = delete;
-
+    // A page copies the table when it is built and keeps to that copy: a later refill of the
+    // table cannot pull a service from under a page that registered with it.
     // Posts into the host's notification area; reads no field.
     void ShowHostNotification(const QString& strTitle, const QString& strContext, int eType) const;
-
-    // Held by every page object that registers with the table's services. While one is held
-    // the fields stay as they are, so a live page keeps the services it registered with, even
-    // when a later UI refills the table from a list that lacks them.
-    class Lease
-    {
-    public:
-        Lease();
-        ~Lease();
-        Lease(const Lease&) = delete;
-        Lease& operator=(const Lease&) = delete;
-    };
-    static bool IsLeased();
-
-private:
-    void Clear();
-    static std::atomic<int> s_iLeases;
 };
 
 extern HostManagerTable g_HostManagerTable;
-
-bool AddResourceManager(ManagerList& list, LumPluginAPI::IAbstractResourceManager* pManager);
-LumPluginAPI::IAbstractResourceManager* FindResourceManager(const ManagerList& list,
-                                                            const std::string& strName);
-
-// The host's plug-in manager under "TarnPluginManager", or null.
-LumPluginAPI::ITarnManager* FindTarnManager(const ManagerList* pList);
-
-// One accessor per getter: repeats the look-up and the cast on every call.
-template <typename T>
-T* QueryTarnManager(const ManagerList* pList, T* (LumPluginAPI::ITarnManager::*pGetter)())
-{
-    LumPluginAPI::ITarnManager* pTarn = FindTarnManager(pList);
-    return pTarn ? (pTarn->*pGetter)() : nullptr;
-}
-
-bool FillHostManagerTable(const ManagerList* pList, HostManagerTable& table);
