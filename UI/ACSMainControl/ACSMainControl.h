@@ -30,4 +30,15 @@ private:
     const HostManagerTable m_stuHost;
     EntranceGuardWidget* m_pEntranceGuardWidget = nullptr;
     bool m_bInit = false;
+
+    // Device trees (ACSMainControlTrees.cpp). Set-up calls CreateDeviceTrees where the trees
+    // are built, InitAcsDeviceList and HideDisabledDoors at their steps; the resize handling
+    // calls LayoutDeviceTrees.
+public:
+    void InitAcsDeviceList();
+    void HideDisabledDoors();
+
+private:
+    void CreateDeviceTrees();
+    void LayoutDeviceTrees();
 };

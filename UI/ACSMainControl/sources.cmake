@@ -3,5 +3,6 @@ set(PELMORA_UI_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/ACSMainControl.h
     ${PELMORA_UI_DIR}/ACSMainControl.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlTrees.cpp
 )
 include(${PELMORA_UI_DIR}/doorboard/sources.cmake)
