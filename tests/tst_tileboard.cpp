@@ -83,6 +83,7 @@ private slots:
     void layoutRequestsOfABurstMakeOnePass();
     void callsLeaveTheGridInPlace_data();
     void callsLeaveTheGridInPlace();
+    void locateRightAfterAddGraphics();
     void rebuildBeforeAnyShowDoorsLeavesBoardEmpty();
 
     void locateHighlightsOnlyThatDoor();
@@ -462,6 +463,27 @@ void tst_TileBoard::callsLeaveTheGridInPlace()
     QCOMPARE(pBar->value(), 248);
     QVERIFY(host.Tile(iDevice, 7)->isVisible());
     QCOMPARE(host.Tile(iDevice, 7)->pos().y(), qreal(10 + 2 * 124));
+}
+
+void tst_TileBoard::locateRightAfterAddGraphics()
+{
+    BoardSite site(SiteJson({AcsDevice(1, 1), AcsDevice(2, 30)}));
+    QWidget window;
+    window.resize(1000, 800);
+    auto* pWidget = new EntranceGuardWidget(&window);
+    pWidget->resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The scene rectangle is set already, so nothing but the pending pass lays the fresh
+    // board out; the locate in the same turn must not find it without columns.
+    pWidget->AddGraphics(GraphicsGeometry_t{QRectF(0, 0, 1, 1), true}, QStringLiteral("1"),
+                         QVariant());
+    pWidget->SetDoorState(7, 2, true, DOOR_LOCATE);
+    EntranceGuardGraphics* pBoard = pWidget->GetGraphicsView()->CurrentGraphics();
+    QVERIFY(pBoard->FindEntranceGuard(2, 7)->IsHighlight());
+    // Every door of the site: 31 tiles on 11 rows; door 7 of device 2 is 8th, on the third.
+    QCOMPARE(pWidget->GetGraphicsView()->verticalScrollBar()->value(), 248);
+    QCOMPARE(pBoard->FindEntranceGuard(2, 7)->pos().y(), qreal(10 + 2 * 124));
 }
 
 void tst_TileBoard::rebuildBeforeAnyShowDoorsLeavesBoardEmpty()
