@@ -33,9 +33,9 @@ class ACSTreeModelExpand;
 //
 // Layout requests of one burst (tiles appended, rebuilds) are coalesced into one pass; a
 // scene-rectangle change (the view's resize) lays out at once. The batch is invisible to
-// callers: ShowDoors and SetDoorState return with the grid laid out, and whatever reads tile
-// places, the layout or the scene height first runs a pending pass (FlushLayout). Requests
-// from host messages run from the event loop.
+// callers: ShowDoors and SetDoorState return with the grid laid out, and a locate, the view's
+// scroll and the layout getters first run a pending pass (FlushLayout). Passes asked for by
+// host messages run from the event loop.
 class EntranceGuardGraphics : public QGraphicsWidget, public KorvLogic::IKorvLogicObserver
 {
     Q_OBJECT
