@@ -1,7 +1,6 @@
 #include "EntranceGuard.h"
 
 #include "BoardLayout.h"
-#include "EntranceGuardGraphics.h"
 #include "LumGUI/LumGUI.h"
 
 #include <QFont>
@@ -100,7 +99,7 @@ void EntranceGuardButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* pEvent)
     emit SignalClicked();
 }
 
-EntranceGuard::EntranceGuard(EntranceGuardGraphics* pBoard, const TilePictures_t* pPictures)
+EntranceGuard::EntranceGuard(QGraphicsItem* pParent, const TilePictures_t* pPictures)
     : QGraphicsWidget(nullptr)
 {
     setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -152,8 +151,9 @@ EntranceGuard::EntranceGuard(EntranceGuardGraphics* pBoard, const TilePictures_t
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_pNameItem->document()->setDefaultTextOption(option);
 
-    if (pBoard)
-        setParentItem(pBoard->TileParent());
+    // Parented last: the children built above join the scene with the tile, not one by one.
+    if (pParent)
+        setParentItem(pParent);
 }
 
 EntranceGuard::~EntranceGuard()

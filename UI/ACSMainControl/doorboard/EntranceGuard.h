@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <cstdint>
 
-class EntranceGuardGraphics;
 class QGraphicsTextItem;
 
 // The button pictures of a tile, loaded by file name from the current skin. The board loads one
@@ -59,9 +58,8 @@ public:
     static constexpr int CANCEL_WIDTH = 70;
     static constexpr int CANCEL_HEIGHT = 24;
 
-    // Without pictures the tile loads its own. The board places the tile under one of its
-    // tile groups; see EntranceGuardGraphics.
-    explicit EntranceGuard(EntranceGuardGraphics* pBoard,
+    // Without pictures the tile loads its own. The board gives the item the tile goes under.
+    explicit EntranceGuard(QGraphicsItem* pParent = nullptr,
                            const TilePictures_t* pPictures = nullptr);
     ~EntranceGuard() override;
 
@@ -73,6 +71,9 @@ public:
     void SetDoorName(const QString& strName);
     // Marks a press; the next hover move shows the open button's normal picture once.
     void SetPressed(bool bPressed);
+    // Position in the list of whoever holds the tile (-1: none), so that finding it there
+    // needs no search.
+    void SetListIndex(int iIndex) { m_iListIndex = iIndex; }
 
     int GetNo() const { return m_iNo; }
     int64_t GetUniqueID() const { return m_iUniqueID; }
@@ -84,6 +85,10 @@ public:
     QString GetShownName() const;
     bool IsNameElided() const { return m_bNameElided; }
     bool WasOpen() const { return m_bWasOpen; }
+    bool IsPressed() const { return m_bPressed; }
+    // A press mark the next hover move has not shown yet.
+    bool IsPressChanged() const { return m_bPressChanged; }
+    int GetListIndex() const { return m_iListIndex; }
     EntranceGuardButton* GetOpenButton() const { return m_pOpenBtn; }
     EntranceGuardButton* GetCloseButton() const { return m_pCloseBtn; }
     EntranceGuardButton* GetLiveButton() const { return m_pLiveBtn; }
@@ -118,7 +123,6 @@ protected:
     QVariant itemChange(GraphicsItemChange eChange, const QVariant& value) override;
 
 private:
-    friend class EntranceGuardGraphics;
     friend class DoorNameItem;
 
     static bool InBox(const QPointF& pt, const QPointF& ptBox, int iWidth, int iHeight);
@@ -141,6 +145,5 @@ private:
     QPixmap m_pixCancel;
     QPixmap m_pixCancelHover;
     QGraphicsTextItem* m_pNameItem = nullptr;
-    // Position in the board's list, kept by the board so relays and locates need no search.
-    int m_iBoardIndex = -1;
+    int m_iListIndex = -1;
 };
