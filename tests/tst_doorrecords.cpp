@@ -2,7 +2,7 @@
 // of each shows, remembered states, device updates and removals, renamed channels.
 #include "doorboard_util.h"
 
-#include "doorboard/DoorRecords.h"
+#include "ACSMainControl/doorboard/DoorRecords.h"
 
 #include <QtTest>
 

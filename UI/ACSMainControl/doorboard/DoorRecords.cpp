@@ -1,4 +1,4 @@
-#include "doorboard/DoorRecords.h"
+#include "DoorRecords.h"
 
 #include "KorvLogic/DeviceTypes.h"
 #include "KorvLogic/IDeviceManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doorboard/DoorBoardTypes.h"
+#include "DoorBoardTypes.h"
 
 #include <QMap>
 #include <QPointer>

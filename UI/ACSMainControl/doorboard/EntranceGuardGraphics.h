@@ -3,7 +3,7 @@
 #include "BoardLayout.h"
 #include "DoorBoardTypes.h"
 #include "KorvLogic/IKorvLogicObserver.h"
-#include "doorboard/DoorRecords.h"
+#include "DoorRecords.h"
 
 #include <QGraphicsWidget>
 #include <QHash>
