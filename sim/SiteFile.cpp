@@ -552,8 +552,7 @@ bool ParseSiteJson(const QByteArray& json, const QString& strName, SimSiteData_t
     QString strJsonError;
     int iOffset = 0;
     if (!doc.Parse(json, &strJsonError, &iOffset))
-        return fnFail(LineColumnOf(json, iOffset),
-                      QStringLiteral("invalid JSON (%1)").arg(strJsonError));
+        return fnFail(LineColumnOf(json, iOffset), strJsonError);
     if (!doc.Root().IsObject())
         return fnFail(QString(), QStringLiteral("the site must be a JSON object"));
 

@@ -15,7 +15,7 @@ constexpr size_t kKeysScanned = 16;
 struct ParseFault
 {
     size_t uOffset;
-    const char* szText;
+    QString strText;
 };
 
 void AppendUtf8(std::string& str, uint32_t uCode)
@@ -124,7 +124,7 @@ private:
     [[noreturn]] void Fail(const char* szText) { Fail(m_i, szText); }
     [[noreturn]] void Fail(size_t uOffset, const char* szText)
     {
-        throw ParseFault{uOffset, szText};
+        throw ParseFault{uOffset, QStringLiteral("invalid JSON (%1)").arg(QLatin1String(szText))};
     }
 
     void SkipSpace()
@@ -234,8 +234,11 @@ private:
                 } else {
                     bTwice = !setKeys.insert(strKey).second;
                 }
+                // Readers disagree on which of the two counts, so neither does.
                 if (bTwice)
-                    Fail(uKeyStart, "a key is given twice in one object");
+                    throw ParseFault{uKeyStart,
+                                     QStringLiteral("the key '%1' is given twice in one object")
+                                         .arg(EscapedForMessage(strKey))};
                 SkipSpace();
                 if (m_i >= m_n || m_p[m_i] != ':')
                     Fail("':' was expected");
@@ -411,7 +414,7 @@ bool JsonDocument::Parse(const QByteArray& json, QString* pError, int* pOffset)
     } catch (const ParseFault& fault) {
         m_vecTokens.clear();
         if (pError)
-            *pError = QString::fromLatin1(fault.szText);
+            *pError = fault.strText;
         if (pOffset)
             *pOffset = int(fault.uOffset);
         return false;

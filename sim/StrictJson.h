@@ -54,7 +54,8 @@ public:
         uint32_t m_uIndex;
     };
 
-    // False with *pError (the problem) and *pOffset (the byte it was found at) on any fault.
+    // False with *pError (the problem, for a message) and *pOffset (the byte it was found at) on
+    // any fault.
     bool Parse(const QByteArray& json, QString* pError, int* pOffset);
     // Valid after a successful Parse while the document and its source live.
     Value Root() const { return Value(this, 0); }
