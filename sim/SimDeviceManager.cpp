@@ -488,6 +488,8 @@ int64_t SimDeviceManager::AddAcsDevice(const std::string& strName, int nDoors, b
     SimDevice_t stuDevice;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_iMaxDeviceID >= kMaxDeviceID)
+            return 0;
         stuDevice.iID = m_iMaxDeviceID + 1;
         stuDevice.strName = strName;
         stuDevice.strIP = "192.168.200." + std::to_string(stuDevice.iID % 250 + 1);
@@ -502,8 +504,11 @@ int64_t SimDeviceManager::AddAcsDevice(const std::string& strName, int nDoors, b
             stuDoor.iNo = iNo;
             stuDoor.strName = "Door " + std::to_string(iNo);
             stuDoor.iChannelID = DefaultChannelID(stuDevice.iID, UNIT_TYPE_DOOR, iNo);
-            if (iNo > 99 || m_mapChannels.count(stuDoor.iChannelID))
+            if (iNo > kMaxDerivedChannelNo || m_mapChannels.count(stuDoor.iChannelID)) {
+                if (m_iMaxChannelID == std::numeric_limits<int64_t>::max())
+                    return 0;
                 stuDoor.iChannelID = m_iMaxChannelID + 1;
+            }
             m_iMaxChannelID = std::max(m_iMaxChannelID, stuDoor.iChannelID);
             stuDevice.vecChannels.push_back(stuDoor);
         }

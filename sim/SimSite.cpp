@@ -7,22 +7,16 @@
 #include "sim/SimTreeModelExpand.h"
 #include "sim/SiteFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace Sim {
 
 std::unique_ptr<SimSite> SimSite::LoadFile(const QString& strPath, QString* pError)
 {
-    const QString strName = QFileInfo(strPath).fileName();
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (pError)
-            *pError =
-                QStringLiteral("%1: cannot open the file (%2)").arg(strName, file.errorString());
+    QByteArray bytes;
+    if (!ReadSiteFile(strPath, bytes, pError))
         return nullptr;
-    }
-    return LoadJson(file.readAll(), strName, pError);
+    return LoadJson(bytes, QFileInfo(strPath).fileName(), pError);
 }
 
 std::unique_ptr<SimSite> SimSite::LoadJson(const QByteArray& json, const QString& strName,

@@ -2,19 +2,22 @@
 
 // A simulated site behind the host's interfaces, for tests, benchmarks and the demo host.
 //
-// Site file: one JSON object; keys not listed here are errors. Optional fields show their
-// default.
+// Site file: one JSON object of at most 64 MB; keys not listed here are errors, and so is a key
+// given twice in one object. Optional fields show their default. Integers are read exactly as
+// written (any that int64 cannot hold are out of range); strings hold no NUL character, and
+// names are neither empty nor only spaces.
 //
 // {
 //   "description": "free text",
 //   "devices": [{
-//     "id": 1001,                    integer >= 1, unique among devices
+//     "id": 1001,                    1..9223372036854775 (so derived channel ids fit), unique
+//                                    among devices
 //     "name": "Lobby Controller",    non-empty
 //     "type": 12,                    12 access control, 1 video
 //     "ip": "",  "online": true,
 //     "model": "", "serialNo": "", "version": "", "versionSuffix": "",
 //     "doors": [{                    type 12 only
-//       "no": 1,                     door number, >= 1, unique within the device's doors
+//       "no": 1,                     door number 1..9999, unique within the device's doors
 //       "name": "Lobby Main Door",
 //       "channelId": <derived>,      see below
 //       "open": false                the door's state when the site starts

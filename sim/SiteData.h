@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,6 +66,12 @@ struct SimSiteData_t
     std::vector<SimPerson_t> vecPersons;
     std::map<int64_t, int64_t> mapDoorCameras; // door channel id -> video channel id
 };
+
+// Channels get a derived id only for numbers up to this.
+constexpr int kMaxDerivedChannelNo = 99;
+// The largest device id whose derived channel ids all fit in int64 (unit types go up to 6).
+constexpr int64_t kMaxDeviceID =
+    (std::numeric_limits<int64_t>::max() - (6 * 100 + kMaxDerivedChannelNo)) / 1000;
 
 // The channel id a site file implies when it gives none.
 inline int64_t DefaultChannelID(int64_t iDeviceID, int iUnitType, int iNo)

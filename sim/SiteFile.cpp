@@ -2,23 +2,28 @@
 
 #include "KorvLogic/DeviceTypes.h"
 
+#include "sim/StrictJson.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
-#include <cmath>
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace Sim {
 
 namespace {
 
-constexpr int64_t kNoLimit = std::numeric_limits<int64_t>::max();
-// Doubles hold integers exactly up to here; JSON numbers arrive as doubles.
-constexpr double kMaxExactInteger = 9007199254740992.0;
-constexpr int kMaxDefaultedNo = 99;
+using JsonValue = JsonDocument::Value;
+
+constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
+constexpr int kMaxDefaultedNo = kMaxDerivedChannelNo;
+constexpr size_t kNoParent = std::numeric_limits<size_t>::max();
 
 struct SiteError
 {
@@ -36,49 +41,58 @@ QString Quoted(const char* szKey)
     return QStringLiteral("'%1'").arg(QLatin1String(szKey));
 }
 
-bool ToInteger(const QJsonValue& value, int64_t& iOut)
+QString Quoted(const std::string& strText)
 {
-    if (!value.isDouble())
-        return false;
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > kMaxExactInteger)
-        return false;
-    iOut = static_cast<int64_t>(d);
-    return true;
+    return QStringLiteral("'%1'").arg(EscapedForMessage(strText));
 }
 
 QString RangeText(int64_t iMin, int64_t iMax)
 {
-    if (iMax == kNoLimit)
-        return QStringLiteral("must be at least %1").arg(iMin);
     return QStringLiteral("must be between %1 and %2").arg(iMin).arg(iMax);
+}
+
+// "must be an integer" or the range, never a rounded value.
+QString IntegerFault(const JsonValue& value, int64_t iMin, int64_t iMax, int64_t& iOut)
+{
+    if (!value.IsNumber())
+        return QStringLiteral("must be an integer");
+    switch (ReadJsonInteger(value.NumberText(), iOut)) {
+    case JSON_NOT_INTEGER:
+        return QStringLiteral("must be an integer");
+    case JSON_OUT_OF_RANGE:
+        return RangeText(iMin, iMax);
+    case JSON_INTEGER:
+        break;
+    }
+    return iOut < iMin || iOut > iMax ? RangeText(iMin, iMax) : QString();
 }
 
 // One JSON object of the site file together with its path, for messages.
 class Node
 {
 public:
-    Node(const QJsonValue& value, const QString& strPath) : m_strPath(strPath)
+    Node(const JsonValue& value, const QString& strPath) : m_strPath(strPath)
     {
-        if (!value.isObject())
+        if (!value.IsObject())
             Fail(strPath, QStringLiteral("must be an object"));
-        m_obj = value.toObject();
+        m_vecMembers = value.Members();
     }
 
     const QString& Path() const { return m_strPath; }
 
+    // Runs first, so the look-ups below scan at most the allowed keys.
     void AllowKeys(std::initializer_list<const char*> listKeys) const
     {
-        for (auto it = m_obj.begin(); it != m_obj.end(); ++it) {
+        for (const auto& member : m_vecMembers) {
             bool bKnown = false;
             for (const char* szKey : listKeys)
-                bKnown = bKnown || it.key() == QLatin1String(szKey);
+                bKnown = bKnown || member.first == szKey;
             if (!bKnown)
-                Fail(m_strPath, QStringLiteral("unknown key '%1'").arg(it.key()));
+                Fail(m_strPath, QStringLiteral("unknown key %1").arg(Quoted(member.first)));
         }
     }
 
-    bool Has(const char* szKey) const { return m_obj.contains(QLatin1String(szKey)); }
+    bool Has(const char* szKey) const { return Find(szKey) != nullptr; }
 
     int64_t Int(const char* szKey, int64_t iMin, int64_t iMax) const
     {
@@ -92,6 +106,7 @@ public:
         return Has(szKey) ? IntValue(szKey, iMin, iMax) : iDefault;
     }
 
+    // Names are shown and compared: blank ones name nothing.
     std::string Name(const char* szKey) const
     {
         if (!Has(szKey))
@@ -99,96 +114,112 @@ public:
         const std::string str = String(szKey, std::string());
         if (str.empty())
             Fail(m_strPath, QStringLiteral("%1 must not be empty").arg(Quoted(szKey)));
+        if (QString::fromStdString(str).trimmed().isEmpty())
+            Fail(m_strPath, QStringLiteral("%1 must not be only spaces").arg(Quoted(szKey)));
         return str;
     }
 
+    // Strings reach the host's interfaces as C strings, which a NUL would cut short.
     std::string String(const char* szKey, const std::string& strDefault) const
     {
-        if (!Has(szKey))
+        const JsonValue* pValue = Find(szKey);
+        if (!pValue)
             return strDefault;
-        const QJsonValue value = m_obj.value(QLatin1String(szKey));
-        if (!value.isString())
+        if (!pValue->IsString())
             Fail(m_strPath, QStringLiteral("%1 must be a string").arg(Quoted(szKey)));
-        return value.toString().toStdString();
+        std::string str = pValue->ToString();
+        if (str.find('\0') != std::string::npos)
+            Fail(m_strPath, QStringLiteral("%1 must not hold a NUL character").arg(Quoted(szKey)));
+        return str;
     }
 
     bool Bool(const char* szKey, bool bDefault) const
     {
-        if (!Has(szKey))
+        const JsonValue* pValue = Find(szKey);
+        if (!pValue)
             return bDefault;
-        const QJsonValue value = m_obj.value(QLatin1String(szKey));
-        if (!value.isBool())
+        if (!pValue->IsBool())
             Fail(m_strPath, QStringLiteral("%1 must be true or false").arg(Quoted(szKey)));
-        return value.toBool();
+        return pValue->ToBool();
     }
 
     // Missing means empty.
-    QJsonArray Array(const char* szKey) const
+    std::vector<JsonValue> Array(const char* szKey) const
     {
-        if (!Has(szKey))
+        const JsonValue* pValue = Find(szKey);
+        if (!pValue)
             return {};
-        const QJsonValue value = m_obj.value(QLatin1String(szKey));
-        if (!value.isArray())
+        if (!pValue->IsArray())
             Fail(m_strPath, QStringLiteral("%1 must be an array").arg(Quoted(szKey)));
-        return value.toArray();
+        return pValue->Items();
     }
 
-    std::vector<int64_t> IntArray(const char* szKey) const
+    std::vector<int64_t> IntArray(const char* szKey, int64_t iMin, int64_t iMax) const
     {
-        const QJsonArray array = Array(szKey);
+        const std::vector<JsonValue> vecItems = Array(szKey);
         std::vector<int64_t> vec;
-        for (int i = 0; i < array.size(); ++i) {
+        vec.reserve(vecItems.size());
+        for (size_t i = 0; i < vecItems.size(); ++i) {
             int64_t iValue = 0;
-            if (!ToInteger(array.at(i), iValue))
-                Fail(ItemPath(szKey, i), QStringLiteral("must be an integer"));
+            const QString strFault = IntegerFault(vecItems[i], iMin, iMax, iValue);
+            if (!strFault.isEmpty())
+                Fail(ItemPath(szKey, i), strFault);
             vec.push_back(iValue);
         }
         return vec;
     }
 
-    QString ItemPath(const char* szKey, int i) const
+    QString ItemPath(const char* szKey, size_t i) const
     {
         const QString strItem = QStringLiteral("%1[%2]").arg(QLatin1String(szKey)).arg(i);
         return m_strPath.isEmpty() ? strItem : m_strPath + QLatin1Char('.') + strItem;
     }
 
 private:
+    const JsonValue* Find(const char* szKey) const
+    {
+        for (const auto& member : m_vecMembers) {
+            if (member.first == szKey)
+                return &member.second;
+        }
+        return nullptr;
+    }
+
     int64_t IntValue(const char* szKey, int64_t iMin, int64_t iMax) const
     {
         int64_t iValue = 0;
-        if (!ToInteger(m_obj.value(QLatin1String(szKey)), iValue))
-            Fail(m_strPath, QStringLiteral("%1 must be an integer").arg(Quoted(szKey)));
-        if (iValue < iMin || iValue > iMax)
-            Fail(m_strPath, QStringLiteral("%1 %2").arg(Quoted(szKey), RangeText(iMin, iMax)));
+        const QString strFault = IntegerFault(*Find(szKey), iMin, iMax, iValue);
+        if (!strFault.isEmpty())
+            Fail(m_strPath, QStringLiteral("%1 %2").arg(Quoted(szKey), strFault));
         return iValue;
     }
 
-    QJsonObject m_obj;
+    std::vector<std::pair<std::string, JsonValue>> m_vecMembers;
     QString m_strPath;
 };
 
 class SiteReader
 {
 public:
-    void Read(const QJsonObject& root)
+    void Read(const JsonValue& root)
     {
         const Node site(root, QString());
         site.AllowKeys({"description", "devices", "groups", "regions", "persons", "doorCameras"});
         site.String("description", std::string());
 
-        const QJsonArray devices = site.Array("devices");
-        for (int i = 0; i < devices.size(); ++i)
-            ReadDevice(Node(devices.at(i), site.ItemPath("devices", i)));
+        const std::vector<JsonValue> vecDevices = site.Array("devices");
+        for (size_t i = 0; i < vecDevices.size(); ++i)
+            ReadDevice(Node(vecDevices[i], site.ItemPath("devices", i)));
         m_stuSite.vecGroups =
             ReadFolders(site, "groups", "devices", m_mapDevicePaths, QStringLiteral("device"));
         m_stuSite.vecRegions =
             ReadFolders(site, "regions", "channels", m_mapChannelPaths, QStringLiteral("channel"));
-        const QJsonArray persons = site.Array("persons");
-        for (int i = 0; i < persons.size(); ++i)
-            ReadPerson(Node(persons.at(i), site.ItemPath("persons", i)));
-        const QJsonArray bindings = site.Array("doorCameras");
-        for (int i = 0; i < bindings.size(); ++i)
-            ReadDoorCamera(Node(bindings.at(i), site.ItemPath("doorCameras", i)));
+        const std::vector<JsonValue> vecPersons = site.Array("persons");
+        for (size_t i = 0; i < vecPersons.size(); ++i)
+            ReadPerson(Node(vecPersons[i], site.ItemPath("persons", i)));
+        const std::vector<JsonValue> vecBindings = site.Array("doorCameras");
+        for (size_t i = 0; i < vecBindings.size(); ++i)
+            ReadDoorCamera(Node(vecBindings[i], site.ItemPath("doorCameras", i)));
     }
 
     SimSiteData_t& Site() { return m_stuSite; }
@@ -200,7 +231,7 @@ private:
                         "versionSuffix", "doors", "subControllers", "videoChannels",
                         "alarmInputs"});
         SimDevice_t stuDevice;
-        stuDevice.iID = node.Int("id", 1, kNoLimit);
+        stuDevice.iID = node.Int("id", 1, kMaxDeviceID);
         const auto itUsed = m_mapDevicePaths.find(stuDevice.iID);
         if (itUsed != m_mapDevicePaths.end())
             Fail(node.Path(), QStringLiteral("device id %1 is already used by %2")
@@ -208,9 +239,11 @@ private:
                                   .arg(itUsed->second));
         m_mapDevicePaths[stuDevice.iID] = node.Path();
         stuDevice.strName = node.Name("name");
-        stuDevice.iType = static_cast<int>(node.Int("type", 0, kNoLimit));
-        if (stuDevice.iType != DEVICE_TYPE_ACS && stuDevice.iType != DEVICE_TYPE_VIDEO)
+        // Compared before narrowing, so that no larger value wraps onto a valid type.
+        const int64_t iType = node.Int("type", 0, kInt64Max);
+        if (iType != DEVICE_TYPE_ACS && iType != DEVICE_TYPE_VIDEO)
             Fail(node.Path(), QStringLiteral("'type' must be 12 (access control) or 1 (video)"));
+        stuDevice.iType = static_cast<int>(iType);
         stuDevice.strIP = node.String("ip", std::string());
         stuDevice.bOnline = node.Bool("online", true);
         stuDevice.strModel = node.String("model", std::string());
@@ -233,10 +266,10 @@ private:
 
     void ReadChannels(const Node& device, const char* szKey, int iType, SimDevice_t& stuDevice)
     {
-        const QJsonArray array = device.Array(szKey);
+        const std::vector<JsonValue> vecItems = device.Array(szKey);
         std::set<int> setNos;
-        for (int i = 0; i < array.size(); ++i) {
-            const Node node(array.at(i), device.ItemPath(szKey, i));
+        for (size_t i = 0; i < vecItems.size(); ++i) {
+            const Node node(vecItems[i], device.ItemPath(szKey, i));
             const bool bDoor = iType == UNIT_TYPE_DOOR;
             if (bDoor)
                 node.AllowKeys({"no", "name", "channelId", "open"});
@@ -253,7 +286,7 @@ private:
             if (bDoor)
                 stuChannel.bOpen = node.Bool("open", false);
             if (node.Has("channelId")) {
-                stuChannel.iChannelID = node.Int("channelId", 1, kNoLimit);
+                stuChannel.iChannelID = node.Int("channelId", 1, kInt64Max);
             } else {
                 if (stuChannel.iNo > kMaxDefaultedNo)
                     Fail(node.Path(), QStringLiteral("'no' must be at most %1 when 'channelId' "
@@ -280,9 +313,9 @@ private:
                 setDoorNos.insert(stuChannel.iNo);
         }
         std::map<int, int> mapDoorToSub;
-        const QJsonArray array = device.Array("subControllers");
-        for (int i = 0; i < array.size(); ++i) {
-            const Node node(array.at(i), device.ItemPath("subControllers", i));
+        const std::vector<JsonValue> vecItems = device.Array("subControllers");
+        for (size_t i = 0; i < vecItems.size(); ++i) {
+            const Node node(vecItems[i], device.ItemPath("subControllers", i));
             node.AllowKeys({"no", "online", "doors"});
             SimSubControl_t stuSub;
             stuSub.iNo = static_cast<int>(node.Int("no", 0, 9999));
@@ -292,11 +325,11 @@ private:
                          QStringLiteral("sub-controller number %1 is used twice").arg(stuSub.iNo));
             }
             stuSub.bOnline = node.Bool("online", true);
-            const std::vector<int64_t> vecDoors = node.IntArray("doors");
+            const std::vector<int64_t> vecDoors = node.IntArray("doors", 1, 9999);
             for (size_t j = 0; j < vecDoors.size(); ++j) {
-                const QString strPath = node.ItemPath("doors", static_cast<int>(j));
+                const QString strPath = node.ItemPath("doors", j);
                 const int64_t iDoor = vecDoors[j];
-                if (iDoor != static_cast<int>(iDoor) || !setDoorNos.count(static_cast<int>(iDoor)))
+                if (!setDoorNos.count(static_cast<int>(iDoor)))
                     Fail(strPath,
                          QStringLiteral("%1 is not a door number of this device").arg(iDoor));
                 const auto itSub = mapDoorToSub.find(static_cast<int>(iDoor));
@@ -317,26 +350,26 @@ private:
     {
         std::vector<SimFolder_t> vecFolders;
         std::map<int64_t, QString> mapPaths;
-        const QJsonArray array = site.Array(szKey);
-        for (int i = 0; i < array.size(); ++i) {
-            const Node node(array.at(i), site.ItemPath(szKey, i));
+        const std::vector<JsonValue> vecItems = site.Array(szKey);
+        for (size_t i = 0; i < vecItems.size(); ++i) {
+            const Node node(vecItems[i], site.ItemPath(szKey, i));
             node.AllowKeys({"id", "parent", "name", szMembers});
             SimFolder_t stuFolder;
-            stuFolder.iID = node.Int("id", 1, kNoLimit);
+            stuFolder.iID = node.Int("id", 1, kInt64Max);
             const auto itUsed = mapPaths.find(stuFolder.iID);
             if (itUsed != mapPaths.end())
                 Fail(node.Path(), QStringLiteral("id %1 is already used by %2")
                                       .arg(stuFolder.iID)
                                       .arg(itUsed->second));
             mapPaths[stuFolder.iID] = node.Path();
-            stuFolder.iParentID = node.Int("parent", -1, kNoLimit, -1);
+            stuFolder.iParentID = node.Int("parent", -1, kInt64Max, -1);
             if (stuFolder.iParentID == 0)
                 Fail(node.Path(), QStringLiteral("'parent' must be -1 (top level) or an id"));
             stuFolder.strName = node.Name("name");
-            const std::vector<int64_t> vecMembers = node.IntArray(szMembers);
+            const std::vector<int64_t> vecMembers = node.IntArray(szMembers, 1, kInt64Max);
             std::set<int64_t> setSeen;
             for (size_t j = 0; j < vecMembers.size(); ++j) {
-                const QString strPath = node.ItemPath(szMembers, static_cast<int>(j));
+                const QString strPath = node.ItemPath(szMembers, j);
                 if (!mapKnown.count(vecMembers[j]))
                     Fail(strPath,
                          QStringLiteral("%1 is not a %2 id").arg(vecMembers[j]).arg(strMemberKind));
@@ -348,25 +381,46 @@ private:
         }
 
         // Parents resolve and never lead back to the folder itself.
-        std::map<int64_t, int64_t> mapParent;
-        for (const SimFolder_t& stuFolder : vecFolders)
-            mapParent[stuFolder.iID] = stuFolder.iParentID;
+        std::unordered_map<int64_t, size_t> mapIndex;
+        for (size_t i = 0; i < vecFolders.size(); ++i)
+            mapIndex[vecFolders[i].iID] = i;
+        std::vector<size_t> vecParent(vecFolders.size(), kNoParent);
         for (size_t i = 0; i < vecFolders.size(); ++i) {
             const int64_t iParent = vecFolders[i].iParentID;
-            if (iParent != -1 && !mapParent.count(iParent))
-                Fail(site.ItemPath(szKey, static_cast<int>(i)),
-                     QStringLiteral("'parent' %1 is not an id of %2")
-                         .arg(iParent)
-                         .arg(Quoted(szKey)));
+            if (iParent == -1)
+                continue;
+            const auto it = mapIndex.find(iParent);
+            if (it == mapIndex.end())
+                Fail(site.ItemPath(szKey, i), QStringLiteral("'parent' %1 is not an id of %2")
+                                                  .arg(iParent)
+                                                  .arg(Quoted(szKey)));
+            vecParent[i] = it->second;
         }
+        // Each folder is walked once: a walk stops at a folder an earlier walk has cleared.
+        enum Mark_e : uint8_t
+        {
+            MARK_NONE,
+            MARK_ON_WALK,
+            MARK_CLEAR
+        };
+        std::vector<Mark_e> vecMarks(vecFolders.size(), MARK_NONE);
+        std::vector<size_t> vecWalk;
         for (size_t i = 0; i < vecFolders.size(); ++i) {
-            const QString strPath = site.ItemPath(szKey, static_cast<int>(i));
-            int64_t iStep = vecFolders[i].iParentID;
-            for (size_t n = 0; iStep != -1; ++n) {
-                if (iStep == vecFolders[i].iID || n > vecFolders.size())
-                    Fail(strPath, QStringLiteral("'parent' makes a cycle"));
-                iStep = mapParent[iStep];
+            vecWalk.clear();
+            size_t uStep = i;
+            while (uStep != kNoParent && vecMarks[uStep] == MARK_NONE) {
+                vecMarks[uStep] = MARK_ON_WALK;
+                vecWalk.push_back(uStep);
+                uStep = vecParent[uStep];
             }
+            if (uStep != kNoParent && vecMarks[uStep] == MARK_ON_WALK) {
+                // The cycle is the walk from uStep on; name its first folder in the file.
+                const auto itCycle = std::find(vecWalk.begin(), vecWalk.end(), uStep);
+                Fail(site.ItemPath(szKey, *std::min_element(itCycle, vecWalk.end())),
+                     QStringLiteral("'parent' makes a cycle"));
+            }
+            for (size_t uWalked : vecWalk)
+                vecMarks[uWalked] = MARK_CLEAR;
         }
         return vecFolders;
     }
@@ -377,21 +431,21 @@ private:
         SimPerson_t stuPerson;
         stuPerson.strPersonID = node.Name("id");
         if (!m_setPersonIDs.insert(stuPerson.strPersonID).second)
-            Fail(node.Path(), QStringLiteral("person id '%1' is used twice")
-                                  .arg(QString::fromStdString(stuPerson.strPersonID)));
+            Fail(node.Path(),
+                 QStringLiteral("person id %1 is used twice").arg(Quoted(stuPerson.strPersonID)));
         stuPerson.strName = node.Name("name");
         stuPerson.strDepartment = node.String("department", std::string());
         stuPerson.strPhone = node.String("phone", std::string());
-        const QJsonArray cards = node.Array("cards");
-        for (int i = 0; i < cards.size(); ++i) {
+        const std::vector<JsonValue> vecCards = node.Array("cards");
+        for (size_t i = 0; i < vecCards.size(); ++i) {
             const QString strPath = node.ItemPath("cards", i);
-            if (!cards.at(i).isString() || cards.at(i).toString().isEmpty())
+            const std::string strCard = vecCards[i].ToString();
+            if (!vecCards[i].IsString() || strCard.empty() || strCard.find('\0') != strCard.npos)
                 Fail(strPath, QStringLiteral("must be a card number string"));
-            const std::string strCard = cards.at(i).toString().toStdString();
             const auto itHolder = m_mapCardHolders.find(strCard);
             if (itHolder != m_mapCardHolders.end())
-                Fail(strPath, QStringLiteral("card '%1' is already held by %2")
-                                  .arg(cards.at(i).toString(), itHolder->second));
+                Fail(strPath, QStringLiteral("card %1 is already held by %2")
+                                  .arg(Quoted(strCard), itHolder->second));
             m_mapCardHolders[strCard] = node.Path();
             stuPerson.vecCardNos.push_back(strCard);
         }
@@ -401,8 +455,8 @@ private:
     void ReadDoorCamera(const Node& node)
     {
         node.AllowKeys({"door", "camera"});
-        const int64_t iDoor = node.Int("door", 1, kNoLimit);
-        const int64_t iCamera = node.Int("camera", 1, kNoLimit);
+        const int64_t iDoor = node.Int("door", 1, kInt64Max);
+        const int64_t iCamera = node.Int("camera", 1, kInt64Max);
         const auto itDoor = m_mapChannelTypes.find(iDoor);
         if (itDoor == m_mapChannelTypes.end() || itDoor->second != UNIT_TYPE_DOOR)
             Fail(node.Path(), QStringLiteral("'door' %1 is not a door channel id").arg(iDoor));
@@ -438,6 +492,47 @@ QString LineColumnOf(const QByteArray& json, int iOffset)
 
 } // namespace
 
+bool ReadSiteFile(const QString& strPath, QByteArray& bytes, QString* pError)
+{
+    const QString strName = QFileInfo(strPath).fileName();
+    auto fnFail = [&](const QString& strText) {
+        if (pError)
+            *pError = QStringLiteral("%1: %2").arg(strName, strText);
+        bytes.clear();
+        return false;
+    };
+    const QString strTooLarge = QStringLiteral("the file is larger than %1 MB, the limit for a "
+                                               "site file")
+                                    .arg(kMaxSiteFileBytes / (1024 * 1024));
+
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return fnFail(QStringLiteral("cannot open the file (%1)").arg(file.errorString()));
+    // A regular file's size is known before reading; pipes and devices report none.
+    if (file.size() > kMaxSiteFileBytes)
+        return fnFail(strTooLarge);
+
+    constexpr qint64 kChunk = 1024 * 1024;
+    bytes.clear();
+    qint64 iTotal = 0;
+    for (;;) {
+        const qint64 iWant = std::min(kChunk, kMaxSiteFileBytes + 1 - iTotal);
+        if (iWant <= 0)
+            return fnFail(strTooLarge);
+        bytes.resize(int(iTotal + iWant));
+        const qint64 iGot = file.read(bytes.data() + iTotal, iWant);
+        if (iGot < 0)
+            return fnFail(QStringLiteral("cannot read the file (%1)").arg(file.errorString()));
+        if (iGot == 0)
+            break;
+        iTotal += iGot;
+    }
+    bytes.resize(int(iTotal));
+    if (iTotal > kMaxSiteFileBytes)
+        return fnFail(strTooLarge);
+    return true;
+}
+
 bool ParseSiteJson(const QByteArray& json, const QString& strName, SimSiteData_t& stuSite,
                    QString* pError)
 {
@@ -449,17 +544,21 @@ bool ParseSiteJson(const QByteArray& json, const QString& strName, SimSiteData_t
         return false;
     };
 
-    QJsonParseError stuParse;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &stuParse);
-    if (stuParse.error != QJsonParseError::NoError)
-        return fnFail(LineColumnOf(json, stuParse.offset),
-                      QStringLiteral("invalid JSON (%1)").arg(stuParse.errorString()));
-    if (!doc.isObject())
+    if (json.size() > kMaxSiteFileBytes)
+        return fnFail(
+            QString(),
+            QStringLiteral("the site is larger than %1 MB").arg(kMaxSiteFileBytes / (1024 * 1024)));
+    JsonDocument doc;
+    QString strJsonError;
+    int iOffset = 0;
+    if (!doc.Parse(json, &strJsonError, &iOffset))
+        return fnFail(LineColumnOf(json, iOffset), strJsonError);
+    if (!doc.Root().IsObject())
         return fnFail(QString(), QStringLiteral("the site must be a JSON object"));
 
     try {
         SiteReader reader;
-        reader.Read(doc.object());
+        reader.Read(doc.Root());
         stuSite = std::move(reader.Site());
     } catch (const SiteError& error) {
         return fnFail(error.strPath, error.strText);

@@ -5,14 +5,18 @@
 #include "sim/SimSdk.h"
 #include "sim/SimTarnManager.h"
 #include "sim/SimTreeModelExpand.h"
+#include "sim/SiteFile.h"
+#include "sim/StrictJson.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 
 using Sim::SimSite;
@@ -215,8 +219,16 @@ class TestSim : public QObject
 private slots:
     void loaderRejects_data();
     void loaderRejects();
+    void loaderReadsExactly_data();
+    void loaderReadsExactly();
+    void jsonIntegers_data();
+    void jsonIntegers();
+    void longGroupChain_data();
+    void longGroupChain();
     void loadFileNamesTheFile();
-    void demoSite();
+    void loadFileLimits_data();
+    void loadFileLimits();
+    void demoHostExitsOnBadSite();
     void syntheticSite_data();
     void syntheticSite();
 
@@ -264,7 +276,7 @@ void TestSim::loaderRejects_data()
     row("device id fraction", R"({"devices": [{"id": 1.5, "name": "A", "type": 12}]})",
         "bad.json: devices[0]: 'id' must be an integer");
     row("device id zero", R"({"devices": [{"id": 0, "name": "A", "type": 12}]})",
-        "bad.json: devices[0]: 'id' must be at least 1");
+        "bad.json: devices[0]: 'id' must be between 1 and 9223372036854775");
     row("device id twice",
         R"({"devices": [{"id": 7, "name": "A", "type": 12}, {"id": 7, "name": "B", "type": 1}]})",
         "bad.json: devices[1]: device id 7 is already used by devices[0]");
@@ -326,6 +338,100 @@ void TestSim::loaderRejects_data()
         R"({"persons": [{"id": "P1", "name": "A", "cards": ["C1"]},
                         {"id": "P2", "name": "B", "cards": ["C1"]}]})",
         "bad.json: persons[1].cards[0]: card 'C1' is already held by persons[0]");
+
+    // Integers: a value that is not one and a value out of range are told apart, from the text.
+    row("device id exponent fraction", R"({"devices": [{"id": 15e-1, "name": "A", "type": 12}]})",
+        "bad.json: devices[0]: 'id' must be an integer");
+    row("device id past int64",
+        R"({"devices": [{"id": 9223372036854775808, "name": "A", "type": 12}]})",
+        "bad.json: devices[0]: 'id' must be between 1 and 9223372036854775");
+    row("device id huge exponent", R"({"devices": [{"id": 1e400, "name": "A", "type": 12}]})",
+        "bad.json: devices[0]: 'id' must be between 1 and 9223372036854775");
+    // Its derived channel ids would not fit in int64, whether or not it has channels yet.
+    row("device id too big for derived ids",
+        R"({"devices": [{"id": 9223372036854776, "name": "A", "type": 12}]})",
+        "bad.json: devices[0]: 'id' must be between 1 and 9223372036854775");
+    row("type wraps onto access control",
+        R"({"devices": [{"id": 7, "name": "A", "type": 4294967308}]})",
+        "bad.json: devices[0]: 'type' must be 12 (access control) or 1 (video)");
+    row("type wraps onto video", R"({"devices": [{"id": 7, "name": "A", "type": 4294967297}]})",
+        "bad.json: devices[0]: 'type' must be 12 (access control) or 1 (video)");
+    row("door number out of range",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 10000, "name": "D"}]}]})",
+        "bad.json: devices[0].doors[0]: 'no' must be between 1 and 9999");
+    row("door number fraction",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1.5, "name": "D"}]}]})",
+        "bad.json: devices[0].doors[0]: 'no' must be an integer");
+    row("channel id past int64",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12,
+            "doors": [{"no": 1, "name": "D", "channelId": 9223372036854775808}]}]})",
+        "bad.json: devices[0].doors[0]: 'channelId' must be between 1 and 9223372036854775807");
+    row("sub-controller door wraps onto a door",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1, "name": "D"}],
+            "subControllers": [{"no": 1, "doors": [4294967297]}]}]})",
+        "bad.json: devices[0].subControllers[0].doors[0]: must be between 1 and 9999");
+    row("group member past int64",
+        R"({"groups": [{"id": 1, "name": "G", "devices": [18446744073709551617]}]})",
+        "bad.json: groups[0].devices[0]: must be between 1 and 9223372036854775807");
+    row("group member text", R"({"groups": [{"id": 1, "name": "G", "devices": ["7"]}]})",
+        "bad.json: groups[0].devices[0]: must be an integer");
+    // Read as doubles, both would be 2^53 and the binding would load.
+    row("rounded id binds silently",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12,
+                         "doors": [{"no": 1, "name": "D", "channelId": 9007199254740992}]},
+                        {"id": 8, "name": "B", "type": 1, "videoChannels": [{"no": 1, "name": "V"}]}],
+            "doorCameras": [{"door": 9007199254740993, "camera": 8101}]})",
+        "bad.json: doorCameras[0]: 'door' 9007199254740993 is not a door channel id");
+
+    // Keys.
+    row("key twice", "{\"devices\": [{\"id\": 7, \"name\": \"A\",\n \"id\": 8, \"type\": 12}]}",
+        "bad.json: line 2, column 2: the key 'id' is given twice in one object");
+    row("key twice through an escape", R"({"groups": [], "\u0067roups": []})",
+        "bad.json: line 1, column 16: the key 'groups' is given twice in one object");
+    row("unknown key with escapes", R"({"dev\u0000ices\n\u001b[2J\u202e": []})",
+        "bad.json: unknown key 'dev\\u0000ices\\n\\u001b[2J\\u202e'");
+    row("unknown key with a quote", R"({"it's\\": 1})", "bad.json: unknown key 'it\\'s\\\\'");
+    row("person id escaped",
+        R"({"persons": [{"id": "P\u001b", "name": "A"}, {"id": "P\u001b", "name": "B"}]})",
+        "bad.json: persons[1]: person id 'P\\u001b' is used twice");
+
+    // Names and strings.
+    row("name only spaces", R"({"devices": [{"id": 7, "name": "   ", "type": 12}]})",
+        "bad.json: devices[0]: 'name' must not be only spaces");
+    row("name only wide space and tab",
+        R"({"devices": [{"id": 7, "name": "\u3000\t", "type": 12}]})",
+        "bad.json: devices[0]: 'name' must not be only spaces");
+    row("name holds a NUL", R"({"devices": [{"id": 7, "name": "A\u0000B", "type": 12}]})",
+        "bad.json: devices[0]: 'name' must not hold a NUL character");
+    row("door name only spaces",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1, "name": " "}]}]})",
+        "bad.json: devices[0].doors[0]: 'name' must not be only spaces");
+    row("group name holds a NUL", R"({"groups": [{"id": 1, "name": "\u0000"}]})",
+        "bad.json: groups[0]: 'name' must not hold a NUL character");
+    row("person id only spaces", R"({"persons": [{"id": " ", "name": "P"}]})",
+        "bad.json: persons[0]: 'id' must not be only spaces");
+    row("ip holds a NUL",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "ip": "10.0.0.1\u0000x"}]})",
+        "bad.json: devices[0]: 'ip' must not hold a NUL character");
+    row("card holds a NUL", R"({"persons": [{"id": "P1", "name": "A", "cards": ["C\u00001"]}]})",
+        "bad.json: persons[0].cards[0]: must be a card number string");
+
+    // Text that is not JSON as the site file needs it.
+    row("nested too deeply", (QByteArray("{\"description\": ") + QByteArray(200, '[')).constData(),
+        "bad.json: line 1, column 116: invalid JSON (nested too deeply)");
+    row("not UTF-8", "{\"description\": \"caf\xE9\"}",
+        "bad.json: line 1, column 21: invalid JSON (the text is not valid UTF-8)");
+    row("overlong UTF-8", "{\"description\": \"\xC0\xAF\"}",
+        "bad.json: line 1, column 18: invalid JSON (the text is not valid UTF-8)");
+    row("lone surrogate", R"({"description": "\ud800x"})",
+        "bad.json: line 1, column 18: invalid JSON (a lone surrogate in a \\u escape)");
+    row("raw control character", "{\"description\": \"a\tb\"}",
+        "bad.json: line 1, column 19: invalid JSON (a control character in a string must be "
+        "escaped)");
+    row("leading zero", R"({"devices": [{"id": 07, "name": "A", "type": 12}]})",
+        "bad.json: line 1, column 21: invalid JSON (a number must not start with 0)");
+    row("trailing text", R"({} {})",
+        "bad.json: line 1, column 4: invalid JSON (text after the end of the document)");
 }
 
 void TestSim::loaderRejects()
@@ -336,6 +442,161 @@ void TestSim::loaderRejects()
     QString strGot = QStringLiteral("untouched");
     QVERIFY(!SimSite::LoadJson(json, QStringLiteral("bad.json"), &strGot));
     QCOMPARE(strGot, strError);
+}
+
+void TestSim::loaderReadsExactly_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QVector<qint64>>("vecDevices");
+    QTest::addColumn<QVector<qint64>>("vecChannels");
+    QTest::addColumn<QVector<qint64>>("vecGroups");
+
+    // Neighbours past 2^53 are distinct ids, and so are the channel ids derived from them.
+    QTest::newRow("ids past 2^53") << QByteArray(R"({"devices": [
+               {"id": 9007199254740993, "name": "A", "type": 12, "doors": [{"no": 1, "name": "D"}]},
+               {"id": 9007199254740992, "name": "B", "type": 12, "doors": [{"no": 1, "name": "D"}]}],
+             "groups": [{"id": 9007199254740992, "name": "G1"},
+                        {"id": 9007199254740993, "name": "G2", "parent": 9007199254740992,
+                         "devices": [9007199254740993]}]})")
+                                   << QVector<qint64>{9007199254740993, 9007199254740992}
+                                   << QVector<qint64>{9007199254740993601, 9007199254740992601}
+                                   << QVector<qint64>{9007199254740992, 9007199254740993};
+    QTest::newRow("largest device id")
+        << QByteArray(R"({"devices": [{"id": 9223372036854775, "name": "A", "type": 12,
+               "doors": [{"no": 99, "name": "D"}], "alarmInputs": [{"no": 1, "name": "R"}]}]})")
+        << QVector<qint64>{9223372036854775}
+        << QVector<qint64>{9223372036854775699, 9223372036854775301} << QVector<qint64>{};
+    QTest::newRow("exponent, fraction and int64 ends")
+        << QByteArray(R"({"devices": [{"id": 1e3, "name": "A", "type": 1.2e1,
+               "doors": [{"no": 2.0, "name": "D"},
+                         {"no": 3, "name": "E", "channelId": 9223372036854775807}]}],
+             "groups": [{"id": 10E-1, "parent": -1.0, "name": "G"}]})")
+        << QVector<qint64>{1000} << QVector<qint64>{1000602, 9223372036854775807}
+        << QVector<qint64>{1};
+}
+
+void TestSim::loaderReadsExactly()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QVector<qint64>, vecDevices);
+    QFETCH(QVector<qint64>, vecChannels);
+    QFETCH(QVector<qint64>, vecGroups);
+
+    SiteFixture fixture(json);
+    Sim::SimDeviceManager* pDevices = fixture.DeviceManager();
+    std::vector<int64_t> vecIDs;
+    QCOMPARE(pDevices->GetAllDeviceIDs(vecIDs), 0);
+    QCOMPARE(QVector<qint64>(vecIDs.begin(), vecIDs.end()), vecDevices);
+    std::vector<ChannelInfo_t> vecChannelInfos;
+    QCOMPARE(pDevices->GetAllChannels(vecChannelInfos), 0);
+    QVector<qint64> vecGotChannels;
+    for (const ChannelInfo_t& stuChannel : vecChannelInfos)
+        vecGotChannels.append(stuChannel.iChannelID);
+    QCOMPARE(vecGotChannels, vecChannels);
+    std::vector<GroupInfo_t> vecGroupInfos;
+    QCOMPARE(pDevices->GetAllGroups(vecGroupInfos), 0);
+    QVector<qint64> vecGotGroups;
+    for (const GroupInfo_t& stuGroup : vecGroupInfos)
+        vecGotGroups.append(stuGroup.iID);
+    QCOMPARE(vecGotGroups, vecGroups);
+    if (vecGroupInfos.size() == 2) {
+        QCOMPARE(vecGroupInfos[1].iParentID, vecGroups[0]);
+        QCOMPARE(vecGroupInfos[1].setMemberIDs, std::set<int64_t>{vecDevices[0]});
+    }
+}
+
+void TestSim::jsonIntegers_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("eResult");
+    QTest::addColumn<qint64>("iValue");
+
+    const auto row = [](const char* szText, Sim::JsonInteger_e eResult, qint64 iValue) {
+        QTest::newRow(szText) << QByteArray(szText) << int(eResult) << iValue;
+    };
+    row("0", Sim::JSON_INTEGER, 0);
+    row("-0", Sim::JSON_INTEGER, 0);
+    row("0.000", Sim::JSON_INTEGER, 0);
+    row("0e999999999999999999999", Sim::JSON_INTEGER, 0);
+    row("9007199254740993", Sim::JSON_INTEGER, 9007199254740993);
+    row("-9007199254740993", Sim::JSON_INTEGER, -9007199254740993);
+    row("9223372036854775807", Sim::JSON_INTEGER, std::numeric_limits<qint64>::max());
+    row("-9223372036854775808", Sim::JSON_INTEGER, std::numeric_limits<qint64>::min());
+    row("9223372036854775808", Sim::JSON_OUT_OF_RANGE, 0);
+    row("-9223372036854775809", Sim::JSON_OUT_OF_RANGE, 0);
+    row("18446744073709551616", Sim::JSON_OUT_OF_RANGE, 0);
+    row("99999999999999999999", Sim::JSON_OUT_OF_RANGE, 0);
+    row("1e18", Sim::JSON_INTEGER, 1000000000000000000);
+    row("1e19", Sim::JSON_OUT_OF_RANGE, 0);
+    row("1e400", Sim::JSON_OUT_OF_RANGE, 0);
+    row("1E+2", Sim::JSON_INTEGER, 100);
+    row("1.5e1", Sim::JSON_INTEGER, 15);
+    row("100e-2", Sim::JSON_INTEGER, 1);
+    row("9007199254740993.0", Sim::JSON_INTEGER, 9007199254740993);
+    row("1.25e1", Sim::JSON_NOT_INTEGER, 0);
+    row("0.5", Sim::JSON_NOT_INTEGER, 0);
+    row("1e-400", Sim::JSON_NOT_INTEGER, 0);
+    row("9007199254740992.5", Sim::JSON_NOT_INTEGER, 0);
+}
+
+void TestSim::jsonIntegers()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, eResult);
+    QFETCH(qint64, iValue);
+
+    int64_t iGot = -7;
+    QCOMPARE(int(Sim::ReadJsonInteger(text, iGot)), eResult);
+    if (eResult == Sim::JSON_INTEGER)
+        QCOMPARE(qint64(iGot), iValue);
+}
+
+void TestSim::longGroupChain_data()
+{
+    QTest::addColumn<int>("eEnd");
+    QTest::addColumn<QString>("strError");
+    QTest::newRow("loads") << 0 << QString();
+    QTest::newRow("closed into a cycle")
+        << 1 << QStringLiteral("chain.json: groups[0]: 'parent' makes a cycle");
+    QTest::newRow("into a cycle at its end")
+        << 2 << QStringLiteral("chain.json: groups[50000]: 'parent' makes a cycle");
+}
+
+// 50,000 groups, each the parent of the next, listed deepest first; checking every chain up to
+// the top took minutes.
+void TestSim::longGroupChain()
+{
+    QFETCH(int, eEnd);
+    QFETCH(QString, strError);
+
+    constexpr int kGroups = 50000;
+    QByteArray json = "{\"groups\": [";
+    for (int i = kGroups; i >= 1; --i) {
+        const int iParent = i > 1 ? i - 1 : (eEnd == 1 ? kGroups : eEnd == 2 ? kGroups + 1 : -1);
+        json += "{\"id\": " + QByteArray::number(i) +
+                ", \"parent\": " + QByteArray::number(iParent) + ", \"name\": \"G\"},";
+    }
+    if (eEnd == 2) {
+        json += "{\"id\": 50001, \"parent\": 50002, \"name\": \"C1\"},";
+        json += "{\"id\": 50002, \"parent\": 50001, \"name\": \"C2\"},";
+    }
+    json.chop(1);
+    json += "]}";
+
+    QString strGot;
+    const std::unique_ptr<SimSite> pSite =
+        SimSite::LoadJson(json, QStringLiteral("chain.json"), &strGot);
+    QCOMPARE(strGot, strError);
+    QCOMPARE(bool(pSite), strError.isEmpty());
+    if (!pSite)
+        return;
+    GroupInfo_t stuGroup;
+    QCOMPARE(pSite->DeviceManager()->GetGroupInfo(kGroups, stuGroup), 0);
+    QCOMPARE(stuGroup.iParentID, int64_t(kGroups - 1));
+    QVERIFY(stuGroup.setChildIDs.empty());
+    QCOMPARE(pSite->DeviceManager()->GetGroupInfo(1, stuGroup), 0);
+    QCOMPARE(stuGroup.iParentID, int64_t(-1));
+    QCOMPARE(stuGroup.setChildIDs, std::set<int64_t>{2});
 }
 
 void TestSim::loadFileNamesTheFile()
@@ -357,60 +618,123 @@ void TestSim::loadFileNamesTheFile()
     QVERIFY2(strError.contains(QStringLiteral("invalid JSON")), qPrintable(strError));
 }
 
-// Other tests and the demo host rely on what the demo site offers.
-void TestSim::demoSite()
+enum FileCase_e
 {
-    SiteFixture fixture;
-    Sim::SimDeviceManager* pDevices = fixture.DeviceManager();
-    Sim::SimTreeModelExpand* pTree = fixture.Site()->TreeModelExpand();
+    FILE_SPARSE_HUGE,
+    FILE_JUST_OVER,
+    FILE_AT_LIMIT,
+    FILE_ENDLESS_DEVICE,
+    FILE_READ_ERROR,
+    FILE_DIRECTORY,
+    FILE_PIPE,
+};
 
-    int nAcs = 0;
-    int nOffline = 0;
-    int nExpanded = 0;
-    int nCameras = 0;
-    bool bLongName = false;
-    bool bNonAscii = false;
-    for (const Sim::SimDevice_t& stuDevice : pDevices->Devices()) {
-        if (stuDevice.iType == DEVICE_TYPE_VIDEO) {
-            ++nCameras;
-            continue;
-        }
-        ++nAcs;
-        nOffline += stuDevice.bOnline ? 0 : 1;
-        nExpanded += pTree->DeviceIsInExpandList(stuDevice.iID) ? 1 : 0;
-        int nDoors = 0;
-        for (const Sim::SimChannel_t& stuChannel : stuDevice.vecChannels) {
-            if (stuChannel.iType != UNIT_TYPE_DOOR)
-                continue;
-            ++nDoors;
-            bLongName = bLongName || stuChannel.strName.size() > 18;
-            bNonAscii = bNonAscii || QString::fromStdString(stuChannel.strName).toLatin1() !=
-                                         QByteArray::fromStdString(stuChannel.strName);
-        }
-        QVERIFY2(nDoors >= 2 && nDoors <= 4, stuDevice.strName.c_str());
-    }
-    QVERIFY(nAcs >= 12);
-    QVERIFY(nOffline >= 2 && nOffline <= 3);
-    QCOMPARE(nExpanded, 1);
-    QVERIFY(nCameras >= 3);
-    QVERIFY(bLongName);
-    QVERIFY(bNonAscii);
-    QVERIFY(fixture.Site()->DoorCameras().size() >= 3);
-    QVERIFY(fixture.Site()->Persons().size() >= 20);
+void TestSim::loadFileLimits_data()
+{
+    QTest::addColumn<int>("eCase");
+    QTest::addColumn<QString>("strError"); // how it starts; empty when the site loads
 
-    // Groups nest three deep: headquarters, building, floor.
-    std::vector<GroupInfo_t> vecGroups;
-    QCOMPARE(pDevices->GetAllGroups(vecGroups), 0);
-    int iDeepest = 0;
-    for (const GroupInfo_t& stuGroup : vecGroups) {
-        int iDepth = 1;
-        GroupInfo_t stuStep = stuGroup;
-        while (stuStep.iParentID != -1 && pDevices->GetGroupInfo(stuStep.iParentID, stuStep) == 0)
-            ++iDepth;
-        iDeepest = std::max(iDeepest, iDepth);
+    const QString strTooLarge = QStringLiteral(": the file is larger than 64 MB, the limit for a "
+                                               "site file");
+    // Not a byte is read: 3 GB would not even fit a QByteArray.
+    QTest::newRow("3 GB") << int(FILE_SPARSE_HUGE) << QStringLiteral("huge.json") + strTooLarge;
+    QTest::newRow("one byte over")
+        << int(FILE_JUST_OVER) << QStringLiteral("over.json") + strTooLarge;
+    QTest::newRow("at the limit") << int(FILE_AT_LIMIT) << QString();
+    QTest::newRow("/dev/zero") << int(FILE_ENDLESS_DEVICE) << QStringLiteral("zero") + strTooLarge;
+    QTest::newRow("read error") << int(FILE_READ_ERROR)
+                                << QStringLiteral("mem: cannot read the file (");
+    QTest::newRow("directory") << int(FILE_DIRECTORY)
+                               << QStringLiteral("sites: cannot open the file (");
+    QTest::newRow("pipe") << int(FILE_PIPE) << QString();
+}
+
+void TestSim::loadFileLimits()
+{
+    QFETCH(int, eCase);
+    QFETCH(QString, strError);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString strPath;
+    std::thread writer;
+    switch (eCase) {
+    case FILE_SPARSE_HUGE:
+    case FILE_JUST_OVER: {
+        strPath = dir.filePath(eCase == FILE_SPARSE_HUGE ? "huge.json" : "over.json");
+        QFile file(strPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(
+            file.resize(eCase == FILE_SPARSE_HUGE ? qint64(3) << 30 : Sim::kMaxSiteFileBytes + 1));
+        break;
     }
-    QVERIFY(iDeepest >= 3);
-    QCOMPARE(fixture.Managers().size(), size_t(3));
+    case FILE_AT_LIMIT: {
+        strPath = dir.filePath("limit.json");
+        QFile file(strPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes(int(Sim::kMaxSiteFileBytes), ' ');
+        bytes[0] = '{';
+        bytes[int(Sim::kMaxSiteFileBytes) - 1] = '}';
+        QCOMPARE(file.write(bytes), Sim::kMaxSiteFileBytes);
+        break;
+    }
+    case FILE_ENDLESS_DEVICE:
+        strPath = QStringLiteral("/dev/zero");
+        break;
+    case FILE_READ_ERROR:
+        // Opens, but reading its first page fails.
+        strPath = QStringLiteral("/proc/self/mem");
+        break;
+    case FILE_DIRECTORY:
+        strPath = dir.filePath("sites");
+        QVERIFY(QDir(dir.path()).mkdir("sites"));
+        break;
+    case FILE_PIPE:
+        strPath = dir.filePath("site.fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(strPath).constData(), 0600), 0);
+        writer = std::thread([strPath] {
+            QFile file(strPath);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(kSmallSite);
+        });
+        break;
+    }
+
+    QString strGot = QStringLiteral("untouched");
+    const std::unique_ptr<SimSite> pSite = SimSite::LoadFile(strPath, &strGot);
+    if (writer.joinable())
+        writer.join();
+    QVERIFY2(strError.isEmpty() ? strGot.isEmpty() : strGot.startsWith(strError),
+             qPrintable(strGot));
+    QCOMPARE(bool(pSite), strError.isEmpty());
+    if (eCase == FILE_PIPE) {
+        std::vector<int64_t> vecIDs;
+        pSite->DeviceManager()->GetAllDeviceIDs(vecIDs);
+        QCOMPARE(vecIDs, Ids({10, 5, 30, 40}));
+    }
+}
+
+// The demo host says what is wrong with a site file and exits with status 1.
+void TestSim::demoHostExitsOnBadSite()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath("bad.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"devices": [{"id": 7, "name": "A", "type": 4294967308}]})");
+    file.close();
+
+    QProcess demo;
+    demo.start(QStringLiteral(PELMORA_DEMO_PATH), {QStringLiteral("--site"), file.fileName()});
+    QVERIFY2(demo.waitForFinished(120000), qPrintable(demo.errorString()));
+    QCOMPARE(demo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(demo.exitCode(), 1);
+    const QStringList listLines =
+        QString::fromLocal8Bit(demo.readAllStandardError()).split(QLatin1Char('\n'));
+    QVERIFY2(listLines.contains(QStringLiteral(
+                 "pelmora_demo: bad.json: devices[0]: 'type' must be 12 (access control) or 1 "
+                 "(video)")),
+             qPrintable(listLines.join(QLatin1Char('\n'))));
 }
 
 void TestSim::syntheticSite_data()
