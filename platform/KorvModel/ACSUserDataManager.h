@@ -7,6 +7,8 @@ class ACSUserDataManager
 {
 public:
     virtual ~ACSUserDataManager();
+    // Loads the bindings of doors to readers and persons from the database.
+    virtual void InitDoorBindInfo() = 0;
 };
 
 } // namespace KorvModel
