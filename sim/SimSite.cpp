@@ -2,6 +2,7 @@
 
 #include "sim/SimACSLogicManager.h"
 #include "sim/SimDeviceManager.h"
+#include "sim/SimMedia.h"
 #include "sim/SimSdk.h"
 #include "sim/SimTarnManager.h"
 #include "sim/SimTreeModelExpand.h"
@@ -44,9 +45,11 @@ SimSite::SimSite(SimSiteData_t stuData)
       m_pDevices(std::make_unique<SimDeviceManager>(m_stuData)),
       m_pTree(std::make_unique<SimTreeModelExpand>(m_stuData)),
       m_pLogic(std::make_unique<SimACSLogicManager>(m_stuData, m_pDevices.get(), m_pTree.get())),
+      m_pMedia(std::make_unique<SimMediaServices>()),
       m_pTarn(std::make_unique<SimTarnManager>(m_pSdk.get(), m_pDevices.get(), m_pLogic.get(),
                                                m_pTree.get()))
 {
+    m_pTarn->SetMediaServices(m_pMedia.get());
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("LogManager"));
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("ConfigManager"));
 }
@@ -84,6 +87,11 @@ SimTreeModelExpand* SimSite::TreeModelExpand() const
 SimTarnManager* SimSite::TarnManager() const
 {
     return m_pTarn.get();
+}
+
+SimMediaServices* SimSite::Media() const
+{
+    return m_pMedia.get();
 }
 
 std::vector<LumPluginAPI::IAbstractResourceManager*> SimSite::ResourceManagers() const

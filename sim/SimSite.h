@@ -58,6 +58,7 @@ class SimResourceManager;
 class SimSdkEntity;
 class SimTarnManager;
 class SimTreeModelExpand;
+struct SimMediaServices;
 
 class SimSite
 {
@@ -82,6 +83,8 @@ public:
     SimSdkEntity* SdkEntity() const;
     SimTreeModelExpand* TreeModelExpand() const;
     SimTarnManager* TarnManager() const;
+    // Stream, record, render, talk, query and analytics components, and the user database.
+    SimMediaServices* Media() const;
     // What a host hands the plug-in: the "TarnPluginManager" first, then "LogManager" and
     // "ConfigManager", which are plain resource managers.
     std::vector<LumPluginAPI::IAbstractResourceManager*> ResourceManagers() const;
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<SimDeviceManager> m_pDevices;
     std::unique_ptr<SimTreeModelExpand> m_pTree;
     std::unique_ptr<SimACSLogicManager> m_pLogic;
+    std::unique_ptr<SimMediaServices> m_pMedia;
     std::unique_ptr<SimTarnManager> m_pTarn;
     std::vector<std::unique_ptr<SimResourceManager>> m_vecOtherManagers;
 };

@@ -13,6 +13,7 @@ class SimACSLogicManager;
 class SimDeviceManager;
 class SimSdkEntity;
 class SimTreeModelExpand;
+struct SimMediaServices;
 
 // The host's plug-in manager, "TarnPluginManager". Services the site does not simulate yet
 // are null.
@@ -46,6 +47,8 @@ public:
     QObject* GetMainWindow() override;
 
     void SetMainWindow(QObject* pMainWindow);
+    // The video, record and user-database services offered; none until set.
+    void SetMediaServices(SimMediaServices* pMedia);
     // Makes the getter of that name ("GetDeviceManager", ...) return null, as a host without
     // the service would. Returns false for a name that is no getter.
     bool SetServiceMissing(const std::string& strGetterName, bool bMissing);
@@ -58,6 +61,7 @@ private:
     SimACSLogicManager* m_pLogic;
     SimTreeModelExpand* m_pTree;
     QObject* m_pMainWindow = nullptr;
+    SimMediaServices* m_pMedia = nullptr;
     mutable std::mutex m_mutex;
     std::set<std::string> m_setMissing;
 };
