@@ -4,6 +4,7 @@
 #include "sim/SimDeviceManager.h"
 #include "sim/SimSdk.h"
 #include "sim/SimTreeModelExpand.h"
+#include "sim/SimUserDataManager.h"
 
 #include <QtGlobal>
 
@@ -70,7 +71,18 @@ KorvModel::ACSTreeModelExpand* SimTarnManager::GetACSTreeModelExpand()
 
 KorvModel::ACSUserDataManager* SimTarnManager::GetACSUserDataManager()
 {
-    return nullptr;
+    SimUserDataManager* pUserData = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        pUserData = m_pUserData;
+    }
+    return Offer<KorvModel::ACSUserDataManager>("GetACSUserDataManager", pUserData);
+}
+
+void SimTarnManager::SetUserDataManager(SimUserDataManager* pUserData)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pUserData = pUserData;
 }
 
 Vexa::IRenderComponent* SimTarnManager::GetRenderComponent()

@@ -13,6 +13,7 @@ class SimACSLogicManager;
 class SimDeviceManager;
 class SimSdkEntity;
 class SimTreeModelExpand;
+class SimUserDataManager;
 
 // The host's plug-in manager, "TarnPluginManager". Services the site does not simulate yet
 // are null.
@@ -46,6 +47,7 @@ public:
     QObject* GetMainWindow() override;
 
     void SetMainWindow(QObject* pMainWindow);
+    void SetUserDataManager(SimUserDataManager* pUserData);
     // Makes the getter of that name ("GetDeviceManager", ...) return null, as a host without
     // the service would. Returns false for a name that is no getter.
     bool SetServiceMissing(const std::string& strGetterName, bool bMissing);
@@ -57,6 +59,7 @@ private:
     SimDeviceManager* m_pDevices;
     SimACSLogicManager* m_pLogic;
     SimTreeModelExpand* m_pTree;
+    SimUserDataManager* m_pUserData = nullptr;
     QObject* m_pMainWindow = nullptr;
     mutable std::mutex m_mutex;
     std::set<std::string> m_setMissing;

@@ -5,6 +5,7 @@
 #include "sim/SimSdk.h"
 #include "sim/SimTarnManager.h"
 #include "sim/SimTreeModelExpand.h"
+#include "sim/SimUserDataManager.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -1148,7 +1149,8 @@ void TestSim::tarnManager()
     QCOMPARE(pTarn->GetMirrSDKEntity(), static_cast<MirrSdk::IMirrSDKEntity*>(pSite->SdkEntity()));
     QCOMPARE(pTarn->GetACSTreeModelExpand(),
              static_cast<KorvModel::ACSTreeModelExpand*>(pSite->TreeModelExpand()));
-    QVERIFY(!pTarn->GetACSUserDataManager());
+    QCOMPARE(pTarn->GetACSUserDataManager(),
+             static_cast<KorvModel::ACSUserDataManager*>(pSite->UserDataManager()));
     QVERIFY(!pTarn->GetRealStreamComponent());
     QVERIFY(!pTarn->GetWndSplitInfo());
     QVERIFY(!pTarn->GetMainWindow());
