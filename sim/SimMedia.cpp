@@ -14,8 +14,8 @@ int SimRealStreamComponent::RemoveListener(Vexa::IRealStreamListener* pListener,
     return m_listeners.Remove({pListener, pUser}) ? 0 : -1;
 }
 
-int SimRealStreamComponent::OpenStream(const char* szChannelID, int iStreamType,
-                                       Vexa::IDataSink*, void*, void*, int, int)
+int SimRealStreamComponent::OpenStream(const char* szChannelID, int iStreamType, Vexa::IDataSink*,
+                                       void*, void*, int, int)
 {
     const int iHandle = m_iNextHandle++;
     m_calls.Add("OpenStream", szChannelID, iStreamType, iHandle);
@@ -30,9 +30,8 @@ int SimRealStreamComponent::CloseStream(int iStreamHandle)
 
 void SimRealStreamComponent::ReportExceptionStatus(int iStatus, int iStreamHandle)
 {
-    m_listeners.ForEach([&](const Entry& entry) {
-        entry.first->OnExceptionStatus(iStatus, iStreamHandle);
-    });
+    m_listeners.ForEach(
+        [&](const Entry& entry) { entry.first->OnExceptionStatus(iStatus, iStreamHandle); });
 }
 
 int SimRecordComponent::AddListener(Vexa::IRecordAccessListen* pListener, void* pUser)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "KorvModel/ACSUserDataManager.h"
 #include "SysCommon/SysServices.h"
 #include "Vexa/VexaComponents.h"
 #include "sim/CallLog.h"
@@ -63,17 +62,6 @@ private:
     CallLog m_calls;
 };
 
-// The site's user database; so far only the door bindings are asked for.
-class SimUserDataManager : public KorvModel::ACSUserDataManager
-{
-public:
-    void InitDoorBindInfo() override { ++m_iDoorBindLoads; }
-    int DoorBindLoads() const { return m_iDoorBindLoads; }
-
-private:
-    std::atomic<int> m_iDoorBindLoads{0};
-};
-
 class SimRecordService : public IRecordService
 {
 };
@@ -90,13 +78,12 @@ class SimQueryComponent : public Vexa::CQueryComponent
 {
 };
 
-// The video, record and user-database services of the site.
+// The video and record services of the site.
 struct SimMediaServices
 {
     SimRealStreamComponent realStream;
     SimRecordComponent record;
     SimRecordService recordService;
-    SimUserDataManager userData;
     SimRenderComponent render;
     SimTalkStreamComponent talk;
     SimIvsDrawComponent ivsDraw;

@@ -5,6 +5,7 @@
 #include "sim/SimMedia.h"
 #include "sim/SimSdk.h"
 #include "sim/SimTreeModelExpand.h"
+#include "sim/SimUserDataManager.h"
 
 #include <QtGlobal>
 
@@ -71,22 +72,36 @@ KorvModel::ACSTreeModelExpand* SimTarnManager::GetACSTreeModelExpand()
 
 KorvModel::ACSUserDataManager* SimTarnManager::GetACSUserDataManager()
 {
-    return Offer<KorvModel::ACSUserDataManager>("GetACSUserDataManager", m_pMedia ? &m_pMedia->userData : nullptr);
+    SimUserDataManager* pUserData = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        pUserData = m_pUserData;
+    }
+    return Offer<KorvModel::ACSUserDataManager>("GetACSUserDataManager", pUserData);
+}
+
+void SimTarnManager::SetUserDataManager(SimUserDataManager* pUserData)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pUserData = pUserData;
 }
 
 Vexa::IRenderComponent* SimTarnManager::GetRenderComponent()
 {
-    return Offer<Vexa::IRenderComponent>("GetRenderComponent", m_pMedia ? &m_pMedia->render : nullptr);
+    return Offer<Vexa::IRenderComponent>("GetRenderComponent",
+                                         m_pMedia ? &m_pMedia->render : nullptr);
 }
 
 Vexa::IRealStreamComponent* SimTarnManager::GetRealStreamComponent()
 {
-    return Offer<Vexa::IRealStreamComponent>("GetRealStreamComponent", m_pMedia ? &m_pMedia->realStream : nullptr);
+    return Offer<Vexa::IRealStreamComponent>("GetRealStreamComponent",
+                                             m_pMedia ? &m_pMedia->realStream : nullptr);
 }
 
 Vexa::ITalkStreamComponent* SimTarnManager::GetTalkStreamComponent()
 {
-    return Offer<Vexa::ITalkStreamComponent>("GetTalkStreamComponent", m_pMedia ? &m_pMedia->talk : nullptr);
+    return Offer<Vexa::ITalkStreamComponent>("GetTalkStreamComponent",
+                                             m_pMedia ? &m_pMedia->talk : nullptr);
 }
 
 IRecordComponent* SimTarnManager::GetRecordComponent()
@@ -101,7 +116,8 @@ IRecordService* SimTarnManager::GetRecordService()
 
 Vexa::IIvsDrawComponent* SimTarnManager::GetIvsDrawComponent()
 {
-    return Offer<Vexa::IIvsDrawComponent>("GetIvsDrawComponent", m_pMedia ? &m_pMedia->ivsDraw : nullptr);
+    return Offer<Vexa::IIvsDrawComponent>("GetIvsDrawComponent",
+                                          m_pMedia ? &m_pMedia->ivsDraw : nullptr);
 }
 
 Vexa::IPlaybackComponent* SimTarnManager::GetPlaybackComponent()

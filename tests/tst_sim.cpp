@@ -6,6 +6,7 @@
 #include "sim/SimSdk.h"
 #include "sim/SimTarnManager.h"
 #include "sim/SimTreeModelExpand.h"
+#include "sim/SimUserDataManager.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -1150,7 +1151,7 @@ void TestSim::tarnManager()
     QCOMPARE(pTarn->GetACSTreeModelExpand(),
              static_cast<KorvModel::ACSTreeModelExpand*>(pSite->TreeModelExpand()));
     QCOMPARE(pTarn->GetACSUserDataManager(),
-             static_cast<KorvModel::ACSUserDataManager*>(&pSite->Media()->userData));
+             static_cast<KorvModel::ACSUserDataManager*>(pSite->UserDataManager()));
     QCOMPARE(pTarn->GetRealStreamComponent(),
              static_cast<Vexa::IRealStreamComponent*>(&pSite->Media()->realStream));
     QCOMPARE(pTarn->GetRecordComponent(),
