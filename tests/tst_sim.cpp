@@ -1154,8 +1154,7 @@ void TestSim::tarnManager()
              static_cast<KorvModel::ACSUserDataManager*>(pSite->UserDataManager()));
     QCOMPARE(pTarn->GetRealStreamComponent(),
              static_cast<Vexa::IRealStreamComponent*>(&pSite->Media()->realStream));
-    QCOMPARE(pTarn->GetRecordComponent(),
-             static_cast<IRecordComponent*>(&pSite->Media()->record));
+    QCOMPARE(pTarn->GetRecordComponent(), static_cast<IRecordComponent*>(&pSite->Media()->record));
     QVERIFY(!pTarn->GetWndSplitInfo());
     QVERIFY(!pTarn->GetMainWindow());
 

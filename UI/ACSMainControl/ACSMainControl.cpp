@@ -5,8 +5,8 @@
 #include "KorvModel/ACSUserDataManager.h"
 #include "LumGUI/LumGUI.h"
 #include "SysCommon/SysServices.h"
-#include "SysCommon/WaitingWidget.h"
 #include "SysCommon/VideoOpenManager.h"
+#include "SysCommon/WaitingWidget.h"
 #include "ui_ACSMainControl.h"
 
 #include <QCoreApplication>
@@ -144,7 +144,8 @@ void ACSMainControl::paintEvent(QPaintEvent* pEvent)
 {
     QWidget::paintEvent(pEvent);
     QPainter painter(this);
-    const bool bLight = LumGUI::GetSkinVersion().contains(QLatin1String("White"), Qt::CaseInsensitive);
+    const bool bLight =
+        LumGUI::GetSkinVersion().contains(QLatin1String("White"), Qt::CaseInsensitive);
     painter.setPen(bLight ? QColor(0xcc, 0xcc, 0xcc) : QColor(58, 62, 67));
     // The stack and the detail panel sit inside other widgets: draw in page coordinates.
     const QRect rcStack(ui->MainControlStackedWidget->parentWidget()->mapTo(

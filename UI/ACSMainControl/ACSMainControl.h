@@ -54,6 +54,7 @@ public:
     EntranceGuardWidget* GetEntranceGuardWidget() const { return m_pEntranceGuardWidget; }
     QRealPlayCtrl* GetRealPlayCtrl() const { return m_pRealPlayCtrl; }
     const std::vector<int64_t>& UnmonitoredDevices() const { return m_vecUnmonitoredDevices; }
+    const QVector<int64_t>& ShownDevices() const { return m_vecShownDevices; }
 
     // Alarm events (host thread).
     int OnACSEventOccur(const AlarmEvent_t& stuEvent) override;

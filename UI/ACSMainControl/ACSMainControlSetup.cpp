@@ -28,8 +28,8 @@ void LoadFrames(PixmapButtonEx* pButton, const QString& strPath, const QSize& si
         return;
     QPixmap pixFrames[4];
     for (int i = 0; i < 4; ++i) {
-        const QPoint ptFrame = bHorizontal ? QPoint(i * sizeFrame.width(), 0)
-                                           : QPoint(0, i * sizeFrame.height());
+        const QPoint ptFrame =
+            bHorizontal ? QPoint(i * sizeFrame.width(), 0) : QPoint(0, i * sizeFrame.height());
         pixFrames[i] = pixStrip.copy(QRect(ptFrame, sizeFrame));
     }
     pButton->load(pixFrames[0], pixFrames[1], pixFrames[2], pixFrames[3], QPixmap());
@@ -175,7 +175,8 @@ void ACSMainControl::InitPageControls()
                QSize(94, 14), false);
 
     ui->pEntranceGuardWidget->setStyleSheet(
-        IsWhiteSkin() ? QStringLiteral("background-color:#f1f1f1; border:1px solid #cccccc;")
-                      : QStringLiteral("background-color:rgb(29, 31, 35); border:1px solid #3A3E43;"));
+        IsWhiteSkin()
+            ? QStringLiteral("background-color:#f1f1f1; border:1px solid #cccccc;")
+            : QStringLiteral("background-color:rgb(29, 31, 35); border:1px solid #3A3E43;"));
     ui->wgtOperate->hide();
 }

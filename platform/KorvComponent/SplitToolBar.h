@@ -21,7 +21,8 @@ public:
         pLayout->setSpacing(2);
         for (int iCount : {1, 4, 9, 16}) {
             auto* pButton = AddButton(QString::number(iCount));
-            connect(pButton, &QPushButton::clicked, this, [this, iCount] { emit SignalSplit(iCount); });
+            connect(pButton, &QPushButton::clicked, this,
+                    [this, iCount] { emit SignalSplit(iCount); });
         }
         for (int i = 0; i < 3; ++i) {
             m_listLikeButtons.append(AddButton(QString()));
@@ -41,7 +42,8 @@ public:
         m_listLikeSplits = listSplits;
         for (int i = 0; i < m_listLikeButtons.size(); ++i) {
             const bool bShown = i < listSplits.size() && listSplits.at(i) > 0;
-            m_listLikeButtons.at(i)->setText(bShown ? QString::number(listSplits.at(i)) : QString());
+            m_listLikeButtons.at(i)->setText(bShown ? QString::number(listSplits.at(i))
+                                                    : QString());
             m_listLikeButtons.at(i)->setVisible(bShown);
         }
     }

@@ -86,8 +86,7 @@ void AlarmSchemeManager::SetLinkChannels(int iEventType, const QList<LinkDoorAct
     m_mapSchemes[iEventType].listActions = listActions;
 }
 
-void AlarmSchemeManager::SetLinkLayout(int iEventType, const LinkLayout_t& stuLayout,
-                                       bool bEnabled)
+void AlarmSchemeManager::SetLinkLayout(int iEventType, const LinkLayout_t& stuLayout, bool bEnabled)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Scheme_t& stuScheme = m_mapSchemes[iEventType];
