@@ -86,6 +86,7 @@ Info MakeInfo(const std::vector<SimFolder_t>& vecFolders, const SimFolder_t& stu
             stuInfo.setChildIDs.insert(stuChild.iID);
     }
     stuInfo.setMemberIDs.insert(stuFolder.vecMemberIDs.begin(), stuFolder.vecMemberIDs.end());
+    stuInfo.setOtherIDs.insert(stuFolder.vecEmapIDs.begin(), stuFolder.vecEmapIDs.end());
     return stuInfo;
 }
 
@@ -136,7 +137,11 @@ int CreateFolder(std::vector<SimFolder_t>& vecFolders, int64_t iParentID, const 
     int64_t iID = 1;
     for (const SimFolder_t& stuFolder : vecFolders)
         iID = std::max(iID, stuFolder.iID + 1);
-    vecFolders.push_back({iID, iParentID, szName, {}});
+    SimFolder_t stuFolder;
+    stuFolder.iID = iID;
+    stuFolder.iParentID = iParentID;
+    stuFolder.strName = szName;
+    vecFolders.push_back(stuFolder);
     return 0;
 }
 
@@ -145,7 +150,7 @@ int RemoveFolder(std::vector<SimFolder_t>& vecFolders, int64_t iID)
     const auto it =
         std::find_if(vecFolders.begin(), vecFolders.end(),
                      [&](const SimFolder_t& stuFolder) { return stuFolder.iID == iID; });
-    if (it == vecFolders.end() || !it->vecMemberIDs.empty())
+    if (it == vecFolders.end() || !it->vecMemberIDs.empty() || !it->vecEmapIDs.empty())
         return -1;
     for (const SimFolder_t& stuFolder : vecFolders) {
         if (stuFolder.iParentID == iID)
@@ -169,7 +174,7 @@ void RemoveMembers(std::vector<SimFolder_t>& vecFolders, const std::set<int64_t>
 
 SimDeviceManager::SimDeviceManager(const SimSiteData_t& stuSite)
     : m_vecGroups(stuSite.vecGroups), m_vecRegions(stuSite.vecRegions),
-      m_pOutstanding(std::make_shared<std::atomic<int>>(0))
+      m_vecEmaps(stuSite.vecEmaps), m_pOutstanding(std::make_shared<std::atomic<int>>(0))
 {
     for (const SimDevice_t& stuDevice : stuSite.vecDevices)
         AddDeviceLocked(stuDevice);
@@ -408,16 +413,39 @@ int SimDeviceManager::RemoveRegion(int64_t iID)
     return RemoveFolder(m_vecRegions, iID);
 }
 
-int SimDeviceManager::GetEmapInfo(int64_t iID, EmapInfo_t&)
+int SimDeviceManager::GetEmapInfo(int64_t iID, EmapInfo_t& stuInfo)
 {
     m_calls.Add("GetEmapInfo", iID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const SimEmap_t& stuEmap : m_vecEmaps) {
+        if (stuEmap.iID != iID)
+            continue;
+        stuInfo.strName = stuEmap.strName;
+        stuInfo.strFilePath1 = stuEmap.strFilePath1;
+        stuInfo.strFilePath2 = stuEmap.strFilePath2;
+        stuInfo.setChildIDs =
+            std::set<int64_t>(stuEmap.vecChildIDs.begin(), stuEmap.vecChildIDs.end());
+        return 0;
+    }
     return -1;
 }
 
 int SimDeviceManager::RemoveEmap(int64_t iID)
 {
     m_calls.Add("RemoveEmap", iID);
-    return -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = std::find_if(m_vecEmaps.begin(), m_vecEmaps.end(),
+                                 [&](const SimEmap_t& stuEmap) { return stuEmap.iID == iID; });
+    if (it == m_vecEmaps.end())
+        return -1;
+    m_vecEmaps.erase(it);
+    for (auto* pFolders : {&m_vecGroups, &m_vecRegions}) {
+        for (SimFolder_t& stuFolder : *pFolders) {
+            auto& vec = stuFolder.vecEmapIDs;
+            vec.erase(std::remove(vec.begin(), vec.end(), iID), vec.end());
+        }
+    }
+    return 0;
 }
 
 bool SimDeviceManager::SetDeviceOnline(int64_t iUniqueID, bool bOnline)

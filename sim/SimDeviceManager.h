@@ -69,7 +69,7 @@ public:
     int CreateRegion(int64_t iParentID, const char* szName) override;
     int RemoveRegion(int64_t iID) override;
 
-    // The site has no e-maps: both fail.
+    // RemoveEmap also takes the e-map out of every folder.
     int GetEmapInfo(int64_t iID, EmapInfo_t& stuInfo) override;
     int RemoveEmap(int64_t iID) override;
 
@@ -114,6 +114,7 @@ private:
     std::unordered_map<int64_t, ChannelInfo_t> m_mapChannels;
     std::vector<SimFolder_t> m_vecGroups;
     std::vector<SimFolder_t> m_vecRegions;
+    std::vector<SimEmap_t> m_vecEmaps;
     std::set<int64_t> m_setFailDeviceInfo;
     std::set<int64_t> m_setFailChannelInfo;
     int64_t m_iMaxDeviceID = 0;

@@ -2,9 +2,11 @@
 
 #include "sim/SimACSLogicManager.h"
 #include "sim/SimDeviceManager.h"
+#include "sim/SimMedia.h"
 #include "sim/SimSdk.h"
 #include "sim/SimTarnManager.h"
 #include "sim/SimTreeModelExpand.h"
+#include "sim/SimUserDataManager.h"
 #include "sim/SiteFile.h"
 
 #include <QFileInfo>
@@ -33,14 +35,23 @@ QByteArray SimSite::MakeSiteJson(int nDevices, int nDoorsPerDevice)
     return MakeSyntheticSiteJson(nDevices, nDoorsPerDevice);
 }
 
+std::unique_ptr<SimSite> SimSite::FromData(SimSiteData_t stuData)
+{
+    return std::unique_ptr<SimSite>(new SimSite(std::move(stuData)));
+}
+
 SimSite::SimSite(SimSiteData_t stuData)
     : m_stuData(std::move(stuData)), m_pSdk(std::make_unique<SimSdkEntity>()),
       m_pDevices(std::make_unique<SimDeviceManager>(m_stuData)),
       m_pTree(std::make_unique<SimTreeModelExpand>(m_stuData)),
+      m_pUserData(std::make_unique<SimUserDataManager>(m_stuData)),
       m_pLogic(std::make_unique<SimACSLogicManager>(m_stuData, m_pDevices.get(), m_pTree.get())),
+      m_pMedia(std::make_unique<SimMediaServices>()),
       m_pTarn(std::make_unique<SimTarnManager>(m_pSdk.get(), m_pDevices.get(), m_pLogic.get(),
                                                m_pTree.get()))
 {
+    m_pTarn->SetMediaServices(m_pMedia.get());
+    m_pTarn->SetUserDataManager(m_pUserData.get());
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("LogManager"));
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("ConfigManager"));
 }
@@ -78,6 +89,16 @@ SimTreeModelExpand* SimSite::TreeModelExpand() const
 SimTarnManager* SimSite::TarnManager() const
 {
     return m_pTarn.get();
+}
+
+SimMediaServices* SimSite::Media() const
+{
+    return m_pMedia.get();
+}
+
+SimUserDataManager* SimSite::UserDataManager() const
+{
+    return m_pUserData.get();
 }
 
 std::vector<LumPluginAPI::IAbstractResourceManager*> SimSite::ResourceManagers() const

@@ -61,6 +61,8 @@ class SimResourceManager;
 class SimSdkEntity;
 class SimTarnManager;
 class SimTreeModelExpand;
+struct SimMediaServices;
+class SimUserDataManager;
 
 class SimSite
 {
@@ -74,6 +76,8 @@ public:
     // nDevices online access devices (ids 1..nDevices) with doors 1..nDoorsPerDevice (at most
     // 99) and one group holding them all.
     static QByteArray MakeSiteJson(int nDevices, int nDoorsPerDevice);
+    // A site built from data in memory, e.g. from GenerateSite (sim/SiteGenerator.h).
+    static std::unique_ptr<SimSite> FromData(SimSiteData_t stuData);
 
     // Stops every service thread first; pending deliveries are dropped.
     ~SimSite();
@@ -85,6 +89,9 @@ public:
     SimSdkEntity* SdkEntity() const;
     SimTreeModelExpand* TreeModelExpand() const;
     SimTarnManager* TarnManager() const;
+    // Stream, record, render, talk, query and analytics components.
+    SimMediaServices* Media() const;
+    SimUserDataManager* UserDataManager() const;
     // What a host hands the plug-in: the "TarnPluginManager" first, then "LogManager" and
     // "ConfigManager", which are plain resource managers.
     std::vector<LumPluginAPI::IAbstractResourceManager*> ResourceManagers() const;
@@ -105,7 +112,9 @@ private:
     std::unique_ptr<SimSdkEntity> m_pSdk;
     std::unique_ptr<SimDeviceManager> m_pDevices;
     std::unique_ptr<SimTreeModelExpand> m_pTree;
+    std::unique_ptr<SimUserDataManager> m_pUserData;
     std::unique_ptr<SimACSLogicManager> m_pLogic;
+    std::unique_ptr<SimMediaServices> m_pMedia;
     std::unique_ptr<SimTarnManager> m_pTarn;
     std::vector<std::unique_ptr<SimResourceManager>> m_vecOtherManagers;
 };

@@ -2,8 +2,10 @@
 
 #include "sim/SimACSLogicManager.h"
 #include "sim/SimDeviceManager.h"
+#include "sim/SimMedia.h"
 #include "sim/SimSdk.h"
 #include "sim/SimTreeModelExpand.h"
+#include "sim/SimUserDataManager.h"
 
 #include <QtGlobal>
 
@@ -70,37 +72,52 @@ KorvModel::ACSTreeModelExpand* SimTarnManager::GetACSTreeModelExpand()
 
 KorvModel::ACSUserDataManager* SimTarnManager::GetACSUserDataManager()
 {
-    return nullptr;
+    SimUserDataManager* pUserData = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        pUserData = m_pUserData;
+    }
+    return Offer<KorvModel::ACSUserDataManager>("GetACSUserDataManager", pUserData);
+}
+
+void SimTarnManager::SetUserDataManager(SimUserDataManager* pUserData)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pUserData = pUserData;
 }
 
 Vexa::IRenderComponent* SimTarnManager::GetRenderComponent()
 {
-    return nullptr;
+    return Offer<Vexa::IRenderComponent>("GetRenderComponent",
+                                         m_pMedia ? &m_pMedia->render : nullptr);
 }
 
 Vexa::IRealStreamComponent* SimTarnManager::GetRealStreamComponent()
 {
-    return nullptr;
+    return Offer<Vexa::IRealStreamComponent>("GetRealStreamComponent",
+                                             m_pMedia ? &m_pMedia->realStream : nullptr);
 }
 
 Vexa::ITalkStreamComponent* SimTarnManager::GetTalkStreamComponent()
 {
-    return nullptr;
+    return Offer<Vexa::ITalkStreamComponent>("GetTalkStreamComponent",
+                                             m_pMedia ? &m_pMedia->talk : nullptr);
 }
 
 IRecordComponent* SimTarnManager::GetRecordComponent()
 {
-    return nullptr;
+    return Offer<IRecordComponent>("GetRecordComponent", m_pMedia ? &m_pMedia->record : nullptr);
 }
 
 IRecordService* SimTarnManager::GetRecordService()
 {
-    return nullptr;
+    return Offer<IRecordService>("GetRecordService", m_pMedia ? &m_pMedia->recordService : nullptr);
 }
 
 Vexa::IIvsDrawComponent* SimTarnManager::GetIvsDrawComponent()
 {
-    return nullptr;
+    return Offer<Vexa::IIvsDrawComponent>("GetIvsDrawComponent",
+                                          m_pMedia ? &m_pMedia->ivsDraw : nullptr);
 }
 
 Vexa::IPlaybackComponent* SimTarnManager::GetPlaybackComponent()
@@ -110,7 +127,7 @@ Vexa::IPlaybackComponent* SimTarnManager::GetPlaybackComponent()
 
 Vexa::CQueryComponent* SimTarnManager::GetQueryComponent()
 {
-    return nullptr;
+    return Offer<Vexa::CQueryComponent>("GetQueryComponent", m_pMedia ? &m_pMedia->query : nullptr);
 }
 
 IPresetManager* SimTarnManager::GetPresetManager()
@@ -136,6 +153,12 @@ QObject* SimTarnManager::GetMainWindow()
         pMainWindow = m_pMainWindow;
     }
     return Offer<QObject>("GetMainWindow", pMainWindow);
+}
+
+void SimTarnManager::SetMediaServices(SimMediaServices* pMedia)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pMedia = pMedia;
 }
 
 void SimTarnManager::SetMainWindow(QObject* pMainWindow)

@@ -13,6 +13,8 @@ class SimACSLogicManager;
 class SimDeviceManager;
 class SimSdkEntity;
 class SimTreeModelExpand;
+struct SimMediaServices;
+class SimUserDataManager;
 
 // The host's plug-in manager, "TarnPluginManager". Services the site does not simulate yet
 // are null.
@@ -46,6 +48,9 @@ public:
     QObject* GetMainWindow() override;
 
     void SetMainWindow(QObject* pMainWindow);
+    // The video and record services offered; none until set.
+    void SetMediaServices(SimMediaServices* pMedia);
+    void SetUserDataManager(SimUserDataManager* pUserData);
     // Makes the getter of that name ("GetDeviceManager", ...) return null, as a host without
     // the service would. Returns false for a name that is no getter.
     bool SetServiceMissing(const std::string& strGetterName, bool bMissing);
@@ -57,7 +62,9 @@ private:
     SimDeviceManager* m_pDevices;
     SimACSLogicManager* m_pLogic;
     SimTreeModelExpand* m_pTree;
+    SimUserDataManager* m_pUserData = nullptr;
     QObject* m_pMainWindow = nullptr;
+    SimMediaServices* m_pMedia = nullptr;
     mutable std::mutex m_mutex;
     std::set<std::string> m_setMissing;
 };

@@ -8,11 +8,15 @@ namespace Sim {
 SimTreeModelExpand::SimTreeModelExpand(const SimSiteData_t& stuSite, QObject* parent)
     : KorvModel::ACSTreeModelExpand(parent)
 {
-    // Receivers on other threads get SignalRefreshDeviceStatusItem queued.
-    QMetaType::registerNormalizedTypedef("int64_t", QMetaType::LongLong);
+    // Receivers on other threads get SignalRefreshDeviceStatusItem queued; "int64_t" names the
+    // platform's own int64_t, as everywhere else.
+    if (QMetaType::type("int64_t") == QMetaType::UnknownType)
+        qRegisterMetaType<int64_t>("int64_t");
     for (const SimDevice_t& stuDevice : stuSite.vecDevices) {
         if (!stuDevice.vecSubControls.empty())
             m_mapSubControls[stuDevice.iID] = stuDevice.vecSubControls;
+        if (stuDevice.bBidirection)
+            m_setBidirection.insert(stuDevice.iID);
     }
 }
 
@@ -51,6 +55,31 @@ bool SimTreeModelExpand::GetSubControlStatus(int64_t iUniqueID, int iSubControlN
             return stuSub.bOnline;
     }
     return false;
+}
+
+bool SimTreeModelExpand::SubControlIsBidirection(int64_t iUniqueID, int iNo)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const SimSubControl_t* pSub = FindSubOfDoor(iUniqueID, iNo);
+    return pSub && pSub->bBidirection;
+}
+
+bool SimTreeModelExpand::GetReadersOfSubControl(int64_t iUniqueID, int iNo,
+                                                std::vector<int>& vecReaders)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    vecReaders.clear();
+    const SimSubControl_t* pSub = FindSubOfDoor(iUniqueID, iNo);
+    if (!pSub)
+        return false;
+    vecReaders = pSub->vecReaderNos;
+    return true;
+}
+
+bool SimTreeModelExpand::IsBidirectionDevice(int64_t iUniqueID)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_setBidirection.count(iUniqueID) > 0;
 }
 
 bool SimTreeModelExpand::SetSubControlOnline(int64_t iUniqueID, int iSubControlNo, bool bOnline)

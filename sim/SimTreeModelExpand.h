@@ -7,6 +7,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace Sim {
@@ -26,6 +27,9 @@ public:
     int GetSubControlNo(int64_t iUniqueID, int iNo) override;
     // False for an unknown sub-controller.
     bool GetSubControlStatus(int64_t iUniqueID, int iSubControlNo) override;
+    bool SubControlIsBidirection(int64_t iUniqueID, int iNo) override;
+    bool GetReadersOfSubControl(int64_t iUniqueID, int iNo, std::vector<int>& vecReaders) override;
+    bool IsBidirectionDevice(int64_t iUniqueID) override;
 
     // Changes the flag at once, then emits SignalRefreshDeviceStatusItem(iUniqueID) from the
     // extension's own thread after the reply delay. False for an unknown sub-controller.
@@ -44,6 +48,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<int64_t, std::vector<SimSubControl_t>> m_mapSubControls;
+    std::set<int64_t> m_setBidirection;
     std::atomic<int> m_iDelayMs{20};
     Worker m_worker;
 };

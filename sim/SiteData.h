@@ -23,6 +23,8 @@ struct SimSubControl_t
     int iNo = 0;
     bool bOnline = true;
     std::vector<int> vecDoorNos;
+    bool bBidirection = false;     // an entry and an exit reader
+    std::vector<int> vecReaderNos; // reader numbers, the entry reader first
 };
 
 struct SimDevice_t
@@ -38,6 +40,7 @@ struct SimDevice_t
     std::string strVersionSuffix;
     std::vector<SimChannel_t> vecChannels; // doors, then video channels, then alarm inputs
     std::vector<SimSubControl_t> vecSubControls;
+    bool bBidirection = false; // every door has an entry and an exit reader
 };
 
 // A group (members are device ids) or a region (members are channel ids).
@@ -47,6 +50,25 @@ struct SimFolder_t
     int64_t iParentID = -1;
     std::string strName; // UTF-8
     std::vector<int64_t> vecMemberIDs;
+    std::vector<int64_t> vecEmapIDs; // the folder's other ids
+};
+
+struct SimEmap_t
+{
+    int64_t iID = 0;
+    std::string strName; // UTF-8
+    std::string strFilePath1;
+    std::string strFilePath2;
+    std::vector<int64_t> vecChildIDs;
+};
+
+// A door's reader binding in the user database.
+struct SimDoorBinding_t
+{
+    bool bEnterIsIn = true;
+    bool bEnable = true;
+    std::string strEnterReader; // UTF-8
+    std::string strExitReader;
 };
 
 struct SimPerson_t
@@ -65,6 +87,8 @@ struct SimSiteData_t
     std::vector<SimFolder_t> vecRegions;
     std::vector<SimPerson_t> vecPersons;
     std::map<int64_t, int64_t> mapDoorCameras; // door channel id -> video channel id
+    std::vector<SimEmap_t> vecEmaps;
+    std::map<int64_t, SimDoorBinding_t> mapDoorBindings; // door channel id -> binding
 };
 
 // Channels get a derived id only for numbers up to this.

@@ -2,9 +2,11 @@
 
 #include "KorvLogic/IDevice.h"
 #include "LumPluginAPI/ITarnManager.h"
+#include "sim/SimMedia.h"
 #include "sim/SimSdk.h"
 #include "sim/SimTarnManager.h"
 #include "sim/SimTreeModelExpand.h"
+#include "sim/SimUserDataManager.h"
 #include "sim/SiteFile.h"
 #include "sim/StrictJson.h"
 
@@ -1472,8 +1474,11 @@ void TestSim::tarnManager()
     QCOMPARE(pTarn->GetMirrSDKEntity(), static_cast<MirrSdk::IMirrSDKEntity*>(pSite->SdkEntity()));
     QCOMPARE(pTarn->GetACSTreeModelExpand(),
              static_cast<KorvModel::ACSTreeModelExpand*>(pSite->TreeModelExpand()));
-    QVERIFY(!pTarn->GetACSUserDataManager());
-    QVERIFY(!pTarn->GetRealStreamComponent());
+    QCOMPARE(pTarn->GetACSUserDataManager(),
+             static_cast<KorvModel::ACSUserDataManager*>(pSite->UserDataManager()));
+    QCOMPARE(pTarn->GetRealStreamComponent(),
+             static_cast<Vexa::IRealStreamComponent*>(&pSite->Media()->realStream));
+    QCOMPARE(pTarn->GetRecordComponent(), static_cast<IRecordComponent*>(&pSite->Media()->record));
     QVERIFY(!pTarn->GetWndSplitInfo());
     QVERIFY(!pTarn->GetMainWindow());
 

@@ -1,29 +1,200 @@
-#include "ACSMainControl.h"
+#include "ACSMainControl/ACSMainControl.h"
 
-#include "doorboard/EntranceGuardWidget.h"
+#include "ACSMainControl/doorboard/EntranceGuardWidget.h"
+#include "KorvLogic/IDeviceManager.h"
+#include "KorvModel/ACSUserDataManager.h"
+#include "LumGUI/LumGUI.h"
+#include "SysCommon/SysServices.h"
+#include "SysCommon/VideoOpenManager.h"
+#include "SysCommon/WaitingWidget.h"
+#include "ui_ACSMainControl.h"
 
-#include <QVBoxLayout>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QStandardItemModel>
 
-ACSMainControl::ACSMainControl(QWidget* parent) : QWidget(parent), m_stuHost(g_HostManagerTable)
+ACSMainControl::ACSMainControl(QWidget* parent)
+    : QWidget(parent), m_stuHost(g_HostManagerTable), ui(new Ui_ACSMainControl)
 {
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pEntranceGuardWidget = new EntranceGuardWidget(this);
-    pLayout->addWidget(m_pEntranceGuardWidget);
+    ui->setupUi(this);
+    m_pEntranceGuardWidget = ui->pEntranceGuardWidget;
+    if (m_stuHost.m_pACSUserDataManager)
+        m_stuHost.m_pACSUserDataManager->InitDoorBindInfo();
+    m_vecAccessRecords.clear();
+    connect(&m_timerUpdateDB, SIGNAL(timeout()), this, SLOT(OnUpdateACSDataDB()));
+    m_timerUpdateDB.start(2000);
 }
 
-ACSMainControl::~ACSMainControl() = default;
+ACSMainControl::~ACSMainControl()
+{
+    // Listeners leave the host before anything they use goes.
+    if (m_stuHost.m_pACSLogicManager) {
+        m_stuHost.m_pACSLogicManager->CancelHandle(0);
+        m_stuHost.m_pACSLogicManager->ReleaseHandle(0);
+    }
+    for (int iWnd = 0; iWnd < QRealPlayCtrl::k_iMaxWnd; ++iWnd)
+        StopWndLocalRecord(iWnd);
+    if (m_stuHost.m_pACSLogicManager)
+        m_stuHost.m_pACSLogicManager->DetachObserver(this);
+    if (m_stuHost.m_pDeviceManager)
+        m_stuHost.m_pDeviceManager->DetachObserver(this);
+    if (m_pRealPlayCtrl)
+        m_pRealPlayCtrl->CloseAllWnd();
+    if (m_stuHost.m_pRealStreamComponent)
+        m_stuHost.m_pRealStreamComponent->RemoveListener(this, this);
+    if (m_stuHost.m_pRecordComponent)
+        m_stuHost.m_pRecordComponent->RemoveListener(this, this);
+    if (m_pRealPlayCtrl) {
+        m_pRealPlayCtrl->DetachComponent();
+        m_pRealPlayCtrl->RemoveListener(this);
+    }
+    delete m_pEventModel;
+    m_pEventModel = nullptr;
+    delete m_pWaitingWidget;
+    m_pWaitingWidget = nullptr;
+    delete m_pSliceBar;
+    m_pSliceBar = nullptr;
+    delete m_pVideoOpenManager;
+    m_pVideoOpenManager = nullptr;
+    if (m_bInit)
+        AlarmEventManager::Instance()->RemoveListener(this);
+    m_timerUpdateDB.stop();
+    OnUpdateACSDataDB();
+    delete ui;
+}
 
-void ACSMainControl::Init(ManagerList*)
+void ACSMainControl::Init(ManagerList* pManagerList)
 {
     if (m_bInit)
         return;
     m_bInit = true;
-    // The board registers with the device manager of this page's copy of the table.
-    m_pEntranceGuardWidget->AddGraphics(GraphicsGeometry_t(), QString(), QVariant());
+    InitUi(pManagerList);
+    InitRecordConnections();
+    InitPageControls();
+    AlarmEventManager::Instance()->AddListener(this);
+    if (m_stuHost.m_pACSLogicManager)
+        m_stuHost.m_pACSLogicManager->AttachObserver(this);
+    if (m_stuHost.m_pDeviceManager)
+        m_stuHost.m_pDeviceManager->AttachObserver(this);
+    qRegisterMetaType<QList<QString>>("QList<QString>");
+    QTimer::singleShot(100, this, SLOT(OnGetDoorStatus()));
 }
 
 int ACSMainControl::DealWithSdkMessage(const MirrSdkMsg_t*)
 {
     return 0;
+}
+
+void ACSMainControl::WaitMs(unsigned int iMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < static_cast<qint64>(iMs))
+        QCoreApplication::processEvents();
+}
+
+int ACSMainControl::OnACSEventOccur(const AlarmEvent_t&)
+{
+    return 0;
+}
+
+int ACSMainControl::OnACSEventChanged(const AlarmEvent_t& stuEvent)
+{
+    return OnACSEventOccur(stuEvent);
+}
+
+void ACSMainControl::OnUpdateACSDataDB()
+{
+    if (m_vecAccessRecords.empty())
+        return;
+    std::vector<AcsEventDbRecord_t> vecRecords(m_vecAccessRecords.begin(),
+                                               m_vecAccessRecords.end());
+    if (m_stuHost.m_pACSLogicManager)
+        m_stuHost.m_pACSLogicManager->SaveAccessRecords(vecRecords);
+    m_vecAccessRecords.clear();
+}
+
+void ACSMainControl::showEvent(QShowEvent*)
+{
+    QTimer::singleShot(100, this, SLOT(OnGetDoorStatus()));
+}
+
+void ACSMainControl::resizeEvent(QResizeEvent*)
+{
+    if (!m_bInit)
+        return;
+    QRect rcTrees = ui->wgtDevTreeCtrl->geometry();
+    if (rcTrees.top() == 0 && !ui->widgetTreeChange->isHidden()) {
+        rcTrees.setTop(ui->widgetTreeChange->height());
+        ui->wgtDevTreeCtrl->setGeometry(rcTrees);
+    }
+    LayoutDeviceTrees();
+    const int iColumnWidth = (ui->wgtEventList->width() - ui->InfoWidget->width() - 270) / 2;
+    if (iColumnWidth >= 0) {
+        ui->tableEventInfoList->setColumnWidth(1, iColumnWidth);
+        ui->tableEventInfoList->setColumnWidth(2, iColumnWidth);
+    }
+    QRect rcTable = ui->tableEventInfoList->geometry();
+    rcTable.setLeft(rcTable.left() - 1);
+    ui->tableEventInfoList->setGeometry(rcTable);
+}
+
+void ACSMainControl::paintEvent(QPaintEvent* pEvent)
+{
+    QWidget::paintEvent(pEvent);
+    QPainter painter(this);
+    const bool bLight =
+        LumGUI::GetSkinVersion().contains(QLatin1String("White"), Qt::CaseInsensitive);
+    painter.setPen(bLight ? QColor(0xcc, 0xcc, 0xcc) : QColor(58, 62, 67));
+    // The stack and the detail panel sit inside other widgets: draw in page coordinates.
+    const QRect rcStack(ui->MainControlStackedWidget->parentWidget()->mapTo(
+                            this, ui->MainControlStackedWidget->geometry().topLeft()),
+                        ui->MainControlStackedWidget->size());
+    painter.drawLine(rcStack.left(), rcStack.bottom() + 1, rcStack.right() + 2,
+                     rcStack.bottom() + 1);
+    painter.drawLine(rcStack.right() + 2, rcStack.bottom() + 1, rcStack.right() + 2,
+                     rcStack.bottom() + 263);
+    const QRect rcInfo(
+        ui->InfoWidget->parentWidget()->mapTo(this, ui->InfoWidget->geometry().topLeft()),
+        ui->InfoWidget->size());
+    painter.drawLine(rcInfo.left(), rcInfo.top(), rcInfo.right() + 1, rcInfo.top());
+    painter.drawLine(rcInfo.left(), rcInfo.bottom(), rcInfo.right() + 1, rcInfo.bottom());
+}
+
+int ACSMainControl::StopWndLocalRecord(int iWnd)
+{
+    if (!m_pRealPlayCtrl)
+        return 0;
+    Play_Wnd_Info stuInfo;
+    const int iResult = iWnd == -1 ? m_pRealPlayCtrl->GetSelectedWndInfo(stuInfo)
+                                   : m_pRealPlayCtrl->GetWndInfoByIndex(iWnd, stuInfo);
+    if (iResult != 0 || stuInfo.iWndIndex < 0 || stuInfo.iWndIndex >= QRealPlayCtrl::k_iMaxWnd)
+        return 0;
+    const int w = stuInfo.iWndIndex;
+    {
+        kest::DLockGuard lock(m_mutexRecord);
+        LocalRecordSlot& stuSlot = m_stuRecordSlots[w];
+        if (m_stuHost.m_pRecordComponent)
+            m_stuHost.m_pRecordComponent->StopRecord(stuSlot.iRecordHandle);
+        if (m_stuHost.m_pRealStreamComponent)
+            m_stuHost.m_pRealStreamComponent->CloseStream(stuSlot.iStreamHandle);
+        stuSlot.iRecordHandle = -1;
+        stuSlot.iStreamHandle = -1;
+    }
+    if (stuInfo.bLocalRecord)
+        emit SignalStopRecord(w);
+    return 0;
+}
+
+void ACSMainControl::OnStartRecord(int iWndIndex)
+{
+    if (m_pRealPlayCtrl)
+        m_pRealPlayCtrl->UpdateLocalRecState(iWndIndex, 1);
+}
+
+void ACSMainControl::OnStopRecord(int iWndIndex)
+{
+    if (m_pRealPlayCtrl)
+        m_pRealPlayCtrl->UpdateLocalRecState(iWndIndex, 0);
 }

@@ -3,6 +3,13 @@ set(PELMORA_UI_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/ACSMainControl.h
     ${PELMORA_UI_DIR}/ACSMainControl.cpp
+    ${PELMORA_UI_DIR}/ACSMainControl.ui
+    ${PELMORA_UI_DIR}/ACSMainControlSetup.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlDoorState.cpp
     ${PELMORA_UI_DIR}/ACSMainControlTrees.cpp
+    ${PELMORA_UI_DIR}/EventListItemDelegate.h
+    ${PELMORA_UI_DIR}/EventListItemDelegate.cpp
+    ${PELMORA_UI_DIR}/UnmonitoredDevices.h
+    ${PELMORA_UI_DIR}/UnmonitoredDevices.cpp
 )
 include(${PELMORA_UI_DIR}/doorboard/sources.cmake)

@@ -1,12 +1,31 @@
 #pragma once
 
+#include <QString>
+#include <cstdint>
+
 namespace KorvModel {
 
-// The host's user database: persons, departments, cards, face data, door bindings.
+// A door's reader binding as the user database stores it.
+struct _AcsReaderInfo
+{
+    bool bEnterIsIn = true;
+    bool bEnable = true; // false: the door is disabled and hidden in the trees
+    QString strEnterReader;
+    QString strExitReader; // empty for a one-way door
+    bool bExtFlag = true;
+};
+
+// The host's user database: persons, departments, cards, face data, door bindings. Called from
+// the GUI thread and from host threads.
 class ACSUserDataManager
 {
 public:
     virtual ~ACSUserDataManager();
+
+    // Loads the stored door bindings.
+    virtual void InitDoorBindInfo() = 0;
+    // True and info filled when the door channel has a stored binding; info untouched otherwise.
+    virtual bool GetDoorReaderByDoorID(int64_t iChannelID, _AcsReaderInfo& info) = 0;
 };
 
 } // namespace KorvModel

@@ -1,0 +1,182 @@
+#include "ACSMainControl/ACSMainControl.h"
+
+#include "ACSMainControl/EventListItemDelegate.h"
+#include "ACSMainControl/UnmonitoredDevices.h"
+#include "ACSMainControl/doorboard/EntranceGuardWidget.h"
+#include "KorvComponent/SplitToolBar.h"
+#include "LumGUI/LumGUI.h"
+#include "SysCommon/CustomSplit.h"
+#include "SysCommon/QSystem.h"
+#include "SysCommon/SysServices.h"
+#include "SysCommon/VideoOpenManager.h"
+#include "SysCommon/WaitingWidget.h"
+#include "UICommonMdl/CommonFun.h"
+#include "ui_ACSMainControl.h"
+
+#include <QHeaderView>
+#include <QPixmap>
+#include <QStandardItemModel>
+
+namespace {
+
+// Four frames of a picture strip, in order, then an empty fifth picture.
+void LoadFrames(PixmapButtonEx* pButton, const QString& strPath, const QSize& sizeFrame,
+                bool bHorizontal)
+{
+    const QPixmap pixStrip(strPath);
+    if (pixStrip.isNull())
+        return;
+    QPixmap pixFrames[4];
+    for (int i = 0; i < 4; ++i) {
+        const QPoint ptFrame =
+            bHorizontal ? QPoint(i * sizeFrame.width(), 0) : QPoint(0, i * sizeFrame.height());
+        pixFrames[i] = pixStrip.copy(QRect(ptFrame, sizeFrame));
+    }
+    pButton->load(pixFrames[0], pixFrames[1], pixFrames[2], pixFrames[3], QPixmap());
+}
+
+bool IsWhiteSkin()
+{
+    return LumGUI::GetSkinVersion().contains(QLatin1String("White"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void ACSMainControl::InitUi(ManagerList*)
+{
+    setObjectName(QStringLiteral("ACSMainControl"));
+    UICommonMdl::CommonFun::SetStyleSheet(this, QString(), QString(), QStringLiteral("Pelmora"));
+
+    m_pWaitingWidget = new WaitingWidget(this);
+    m_pWaitingWidget->hide();
+
+    if (m_stuHost.m_pACSLogicManager) {
+        int iRows = 0;
+        int iColumns = 0;
+        char** pTable = m_stuHost.m_pACSLogicManager->QueryUnmonitoredDevices(&iRows, &iColumns);
+        m_vecUnmonitoredDevices = ParseUnmonitoredDevices(pTable, iRows, iColumns);
+    }
+
+    ui->lblTree->setText(tr("Group Tree"));
+    CreateDeviceTrees();
+
+    InitVideoGrid();
+    ui->MainControlStackedWidget->setCurrentIndex(0);
+    if (m_stuHost.m_pRealStreamComponent)
+        m_stuHost.m_pRealStreamComponent->AddListener(this, this);
+    if (m_stuHost.m_pRecordComponent)
+        m_stuHost.m_pRecordComponent->AddListener(this, this);
+
+    GraphicsGeometry_t stuGeometry;
+    stuGeometry.rcRect = QRectF(0, 0, 1, 1);
+    stuGeometry.bFlag = true;
+    m_pEntranceGuardWidget->AddGraphics(stuGeometry, QStringLiteral("1"), QVariant());
+    m_pEntranceGuardWidget->CheckGraphics(1, stuGeometry, QVariant());
+    // Registers "int64_t" and "DoorType_e" once, under the names the signatures use.
+    RegisterDoorBoardTypes();
+
+    InitEventList();
+
+    ui->btnShow->setToolTip(tr("Hide"));
+    ui->btnAlwaysOpen->setText(QObject::tr("Click Always Open"));
+    ui->btnAlwaysClose->setText(QObject::tr("Click Always Close"));
+    ui->btnAlwaysReset->setText(QObject::tr("Get Right"));
+
+    m_pCustomSplit = new CustomSplit(this);
+    m_pCustomSplit->hide();
+    m_pCustomSplit->setWindowFlags(Qt::Popup);
+    m_pCustomSplit->setGeometry(ui->wgtSplitBar->x() + 60, ui->wgtSplitBar->y(), 213, 260);
+    const QSystem* pSystem = QSystem::GetInstance();
+    m_iLikeSplit[0] = CustomSplit::GetLikeSplitNum(pSystem->iLikeSplit1);
+    m_iLikeSplit[1] = CustomSplit::GetLikeSplitNum(pSystem->iLikeSplit2);
+    m_iLikeSplit[2] = CustomSplit::GetLikeSplitNum(pSystem->iLikeSplit3);
+    ui->wgtSplitBar->ShowSplit({m_iLikeSplit[0], m_iLikeSplit[1], m_iLikeSplit[2]});
+    ui->wgtSplitBar->hide();
+
+    InitAcsDeviceList();
+
+    m_pSliceBar = new QSliceBar(m_pRealPlayCtrl);
+    m_pRealPlayCtrl->SetSliceBar(m_pSliceBar);
+
+    m_pVideoOpenManager = new VideoOpenManager(this);
+
+    HideDisabledDoors();
+}
+
+void ACSMainControl::InitVideoGrid()
+{
+    m_pRealPlayCtrl = ui->wgtRealPlayCtrl;
+    m_pRealPlayCtrl->SetIvsDrawComponent(m_stuHost.m_pIvsDrawComponent);
+    m_pRealPlayCtrl->SetMirrSDKEntity(m_stuHost.m_pMirrSDKEntity);
+    m_pRealPlayCtrl->SetRenderComponent(m_stuHost.m_pRenderComponent);
+    m_pRealPlayCtrl->SetRealStreamComponent(m_stuHost.m_pRealStreamComponent);
+    m_pRealPlayCtrl->SetTalkStreamComponent(m_stuHost.m_pTalkStreamComponent);
+    m_pRealPlayCtrl->SetQueryComponent(m_stuHost.m_pQueryComponent);
+    m_pRealPlayCtrl->SetListener(this);
+    m_pRealPlayCtrl->m_bSelectOnClick = false;
+    m_pRealPlayCtrl->m_bAcceptDrop = true;
+    m_pRealPlayCtrl->SplitVideoClient(4);
+    m_pRealPlayCtrl->SetParentDlg(this);
+}
+
+void ACSMainControl::InitEventList()
+{
+    const QStringList listLabels{tr("Time"), tr("Event"), tr("Event detail")};
+    m_pEventModel = new QStandardItemModel(0, 3);
+    LumGUI::LumTableView* pTable = ui->tableEventInfoList;
+    pTable->setModel(m_pEventModel);
+    pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pTable->setColumnWidth(0, 150);
+    pTable->setColumnWidth(1, 160);
+    pTable->setColumnWidth(2, 160);
+    pTable->setIconSize(QSize(24, 30));
+    pTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    pTable->setAlternatingRowColors(true);
+    for (int i = 0; i < listLabels.size(); ++i)
+        m_pEventModel->setHeaderData(i, Qt::Horizontal, listLabels.at(i), Qt::EditRole);
+    // The table owns its delegate, so it goes with the page.
+    m_pEventDelegate = new EventListItemDelegate(pTable);
+    pTable->setItemDelegate(m_pEventDelegate);
+}
+
+void ACSMainControl::InitRecordConnections()
+{
+    m_pPicAccess = m_stuHost.m_pPicAccessCtrl;
+    m_pRecordComp = m_stuHost.m_pRecordService ? m_stuHost.m_pRecordComponent : nullptr;
+    connect(this, SIGNAL(SignalStartRecord(int)), this, SLOT(OnStartRecord(int)));
+    connect(this, SIGNAL(SignalStopRecord(int)), this, SLOT(OnStopRecord(int)));
+}
+
+void ACSMainControl::InitPageControls()
+{
+    const QString strSkin = LumGUI::GetSkinVersion();
+    ui->btnList->setCheckable(true);
+    ui->btnList->setText(QStringLiteral("   ") + tr("List"));
+    ui->btnWindow->setText(QStringLiteral("   ") + tr("View"));
+    ui->btnWindow->setCheckable(true);
+    ui->btnList->setChecked(true);
+    ui->btnWindow->setChecked(false);
+
+    ui->wgtSplitBar->hide();
+    ui->MainControlStackedWidget->setCurrentIndex(0);
+
+    ui->checkBoxAll->setChecked(true);
+
+    ui->btnLockInfo->setToolTip(tr("Lock"));
+    LoadFrames(ui->btnLockInfo, QStringLiteral("./Skin/%1/Pelmora/unlock.png").arg(strSkin),
+               QSize(18, 18), true);
+    ui->btnTreeChange->load(QStringLiteral("./Skin/theme1/ACS/ChangeTree_normal.png"),
+                            QStringLiteral("./Skin/theme1/ACS/ChangeTree_hover.png"),
+                            QStringLiteral("./Skin/theme1/ACS/ChangeTree_down.png"),
+                            QStringLiteral("./Skin/theme1/ACS/ChangeTree_disable.png"), QString());
+    ui->btnTreeChange->hide();
+    ui->btnDelete->setToolTip(tr("Clear"));
+    LoadFrames(ui->btnShow, QStringLiteral("./Skin/%1/Pelmora/DetailHide.png").arg(strSkin),
+               QSize(94, 14), false);
+
+    ui->pEntranceGuardWidget->setStyleSheet(
+        IsWhiteSkin()
+            ? QStringLiteral("background-color:#f1f1f1; border:1px solid #cccccc;")
+            : QStringLiteral("background-color:rgb(29, 31, 35); border:1px solid #3A3E43;"));
+    ui->wgtOperate->hide();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "LumGUI/LumTableView.h"
+
+// Paints the event list's rows without a focus frame; a selected row keeps its level colour on
+// a dark highlight.
+class EventListItemDelegate : public LumGUI::LumTableViewItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit EventListItemDelegate(QObject* parent = nullptr);
+
+    void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};

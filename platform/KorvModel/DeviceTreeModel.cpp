@@ -1,0 +1,254 @@
+#include "KorvModel/DeviceTreeModel.h"
+
+#include "KorvLogic/IDeviceManager.h"
+
+#include <QSet>
+
+namespace KorvModel {
+
+namespace {
+
+// Sorting asks the model for the order, so that both trees share one definition.
+class TreeItem : public QStandardItem
+{
+public:
+    explicit TreeItem(const QString& strText) : QStandardItem(strText) {}
+    QStandardItem* clone() const override { return new TreeItem(text()); }
+    bool operator<(const QStandardItem& other) const override
+    {
+        const auto* pModel = qobject_cast<const DeviceTreeModel*>(model());
+        return pModel ? pModel->LessThan(*this, other) : QStandardItem::operator<(other);
+    }
+};
+
+void SetCheckableTree(QStandardItem* pParent, bool bCheckable, QVector<QStandardItem*>& vecParents)
+{
+    if (pParent->rowCount() > 0)
+        vecParents.append(pParent);
+    for (int i = 0; i < pParent->rowCount(); ++i) {
+        QStandardItem* pItem = pParent->child(i);
+        pItem->setCheckable(bCheckable);
+        if (bCheckable)
+            pItem->setData(Qt::Unchecked, Qt::CheckStateRole);
+        else
+            pItem->setData(QVariant(), Qt::CheckStateRole);
+        SetCheckableTree(pItem, bCheckable, vecParents);
+    }
+}
+
+} // namespace
+
+DeviceTreeModel::DeviceTreeModel(KorvLogic::IDeviceManager* pDeviceManager, int iMode,
+                                 QObject* parent)
+    : QStandardItemModel(parent), m_pDeviceManager(pDeviceManager), m_iMode(iMode)
+{
+    // Rows removed by anyone must not leave dangling pointers in the hash.
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &DeviceTreeModel::ForgetSubtree);
+}
+
+DeviceTreeModel::~DeviceTreeModel() = default;
+
+QStandardItem* DeviceTreeModel::GetItem(int iNodeType, int64_t iID)
+{
+    EnsureBuilt();
+    return m_hashItems.value(qMakePair(iNodeType, static_cast<qint64>(iID)), nullptr);
+}
+
+void DeviceTreeModel::EnsureBuilt()
+{
+    if (m_bBuilt || m_bBuilding)
+        return;
+    m_bBuilt = true;
+    Fill();
+}
+
+void DeviceTreeModel::Refresh()
+{
+    if (m_bBuilding)
+        return;
+    m_bBuilt = true;
+    beginResetModel();
+    {
+        const QSignalBlocker blocker(this);
+        clear();
+    }
+    m_hashItems.clear();
+    m_bBuilding = true;
+    {
+        const QSignalBlocker blocker(this);
+        if (m_pDeviceManager)
+            Build();
+        if (m_bCheckable) {
+            QVector<QStandardItem*> vecParents;
+            SetCheckableTree(invisibleRootItem(), true, vecParents);
+        }
+        sort(0);
+    }
+    m_bBuilding = false;
+    endResetModel();
+}
+
+void DeviceTreeModel::Fill()
+{
+    Refresh();
+}
+
+void DeviceTreeModel::SetSortOrder(int iSortType, int iTopDeviceType)
+{
+    if (iSortType == m_iSortType && iTopDeviceType == m_iTopDeviceType)
+        return;
+    m_iSortType = iSortType;
+    m_iTopDeviceType = iTopDeviceType;
+    if (m_bBuilt)
+        Sort();
+}
+
+void DeviceTreeModel::Sort()
+{
+    sort(0);
+}
+
+void DeviceTreeModel::SetCheckable(bool bCheckable)
+{
+    if (bCheckable == m_bCheckable)
+        return;
+    m_bCheckable = bCheckable;
+    if (!m_bBuilt)
+        return;
+    QVector<QStandardItem*> vecParents;
+    {
+        // One change notice per parent instead of one per node.
+        const QSignalBlocker blocker(this);
+        SetCheckableTree(invisibleRootItem(), bCheckable, vecParents);
+    }
+    for (QStandardItem* pParent : vecParents) {
+        const QModelIndex parent =
+            pParent == invisibleRootItem() ? QModelIndex() : pParent->index();
+        emit dataChanged(index(0, 0, parent), index(pParent->rowCount() - 1, 0, parent),
+                         {Qt::CheckStateRole});
+    }
+}
+
+int DeviceTreeModel::KindRank(int iNodeType) const
+{
+    if (iNodeType == FolderKind())
+        return 0;
+    if (iNodeType == SubControlKind())
+        return 1;
+    if (iNodeType == DeviceKind())
+        return 2;
+    if (iNodeType == ChannelKind())
+        return 3;
+    return 4;
+}
+
+bool DeviceTreeModel::LessThan(const QStandardItem& a, const QStandardItem& b) const
+{
+    const int iKindA = a.data(TREE_ROLE_NODE_TYPE).toInt();
+    const int iKindB = b.data(TREE_ROLE_NODE_TYPE).toInt();
+    const int iRankA = KindRank(iKindA);
+    const int iRankB = KindRank(iKindB);
+    if (iRankA != iRankB)
+        return iRankA < iRankB;
+    if (m_iSortType == 1) {
+        if (iKindA == DeviceKind()) {
+            const int iTypeA = a.data(TREE_ROLE_DEVICE_TYPE).toInt();
+            const int iTypeB = b.data(TREE_ROLE_DEVICE_TYPE).toInt();
+            const bool bTopA = iTypeA == m_iTopDeviceType;
+            const bool bTopB = iTypeB == m_iTopDeviceType;
+            if (bTopA != bTopB)
+                return bTopA;
+            if (iTypeA != iTypeB)
+                return iTypeA < iTypeB;
+        } else if (iKindA == ChannelKind()) {
+            const int iUnitA = a.data(TREE_ROLE_UNIT_TYPE).toInt();
+            const int iUnitB = b.data(TREE_ROLE_UNIT_TYPE).toInt();
+            // Doors before cameras and inputs.
+            if (iUnitA != iUnitB)
+                return (iUnitA == 6 ? 0 : iUnitA) < (iUnitB == 6 ? 0 : iUnitB);
+            const int iNoA = a.data(TREE_ROLE_NUMBER).toInt();
+            const int iNoB = b.data(TREE_ROLE_NUMBER).toInt();
+            if (iNoA != iNoB)
+                return iNoA < iNoB;
+        } else if (iKindA == SubControlKind()) {
+            const int iNoA = a.data(TREE_ROLE_NUMBER).toInt();
+            const int iNoB = b.data(TREE_ROLE_NUMBER).toInt();
+            if (iNoA != iNoB)
+                return iNoA < iNoB;
+        }
+    }
+    const QString strA = a.text();
+    const QString strB = b.text();
+    const int iCmp = strA.compare(strB, Qt::CaseInsensitive);
+    if (iCmp != 0)
+        return iCmp < 0;
+    const int iExact = strA.compare(strB, Qt::CaseSensitive);
+    if (iExact != 0)
+        return iExact < 0;
+    return a.data(TREE_ROLE_ID).toLongLong() < b.data(TREE_ROLE_ID).toLongLong();
+}
+
+QStandardItem* DeviceTreeModel::NewItem(const QString& strText, int iNodeType, int64_t iID,
+                                        int iDeviceType)
+{
+    auto* pItem = new TreeItem(strText);
+    pItem->setEditable(false);
+    pItem->setData(static_cast<qlonglong>(iID), TREE_ROLE_ID);
+    pItem->setData(iNodeType, TREE_ROLE_NODE_TYPE);
+    pItem->setData(iDeviceType, TREE_ROLE_DEVICE_TYPE);
+    const auto key = qMakePair(iNodeType, static_cast<qint64>(iID));
+    if (!m_hashItems.contains(key))
+        m_hashItems.insert(key, pItem);
+    return pItem;
+}
+
+void DeviceTreeModel::AppendEmaps(QStandardItem* pParent, const std::set<int64_t>& setEmapIDs)
+{
+    if (EmapKind() < 0)
+        return;
+    for (int64_t iEmapID : setEmapIDs) {
+        EmapInfo_t stuEmap;
+        if (m_pDeviceManager->GetEmapInfo(iEmapID, stuEmap) != 0)
+            continue;
+        pParent->appendRow(NewItem(QString::fromStdString(stuEmap.strName), EmapKind(), iEmapID));
+    }
+}
+
+QStandardItem* DeviceTreeModel::NewChannelItem(int64_t iChannelID, int iDeviceType)
+{
+    ChannelInfo_t stuChannel;
+    if (m_pDeviceManager->GetChannelInfo(iChannelID, stuChannel) != 0)
+        return nullptr;
+    QStandardItem* pItem =
+        NewItem(QString::fromStdString(stuChannel.strName), ChannelKind(), iChannelID, iDeviceType);
+    pItem->setData(stuChannel.iNo, TREE_ROLE_NUMBER);
+    pItem->setData(stuChannel.iType, TREE_ROLE_UNIT_TYPE);
+    pItem->setData(static_cast<qlonglong>(stuChannel.iUniqueID), TREE_ROLE_DEVICE_ID);
+    return pItem;
+}
+
+void DeviceTreeModel::ForgetSubtree(const QModelIndex& parent, int iFirst, int iLast)
+{
+    if (m_bBuilding)
+        return;
+    QVector<QStandardItem*> vecStack;
+    for (int i = iFirst; i <= iLast; ++i) {
+        if (QStandardItem* pItem = itemFromIndex(index(i, 0, parent)))
+            vecStack.append(pItem);
+    }
+    QSet<QStandardItem*> setGone;
+    while (!vecStack.isEmpty()) {
+        QStandardItem* pItem = vecStack.takeLast();
+        setGone.insert(pItem);
+        for (int i = 0; i < pItem->rowCount(); ++i)
+            vecStack.append(pItem->child(i));
+    }
+    for (auto it = m_hashItems.begin(); it != m_hashItems.end();) {
+        if (setGone.contains(it.value()))
+            it = m_hashItems.erase(it);
+        else
+            ++it;
+    }
+}
+
+} // namespace KorvModel

@@ -1,0 +1,141 @@
+#include "KorvModel/GroupTreeModel.h"
+
+#include "KorvLogic/IDeviceManager.h"
+#include "KorvModel/ACSTreeModelExpand.h"
+#include "KorvModel/FolderTree.h"
+
+#include <map>
+#include <unordered_set>
+
+namespace KorvModel {
+
+GroupTreeModel::GroupTreeModel(KorvLogic::IDeviceManager* pDeviceManager, int iMode,
+                               QObject* parent)
+    : DeviceTreeModel(pDeviceManager, iMode, parent)
+{
+}
+
+bool GroupTreeModel::CreateGroup(int64_t iParentID, const QString& strName)
+{
+    const bool bOk = DeviceManager() &&
+                     DeviceManager()->CreateGroup(iParentID, strName.toUtf8().constData()) == 0;
+    if (bOk)
+        Refresh();
+    emit SignalCreactGroup(bOk);
+    return bOk;
+}
+
+QStandardItem* GroupTreeModel::NewDeviceItem(int64_t iUniqueID)
+{
+    DeviceInfo_t stuInfo;
+    if (DeviceManager()->GetDeviceInfo(iUniqueID, stuInfo) != 0)
+        return nullptr;
+    const int iType = DeviceManager()->GetDeviceType(iUniqueID);
+    QStandardItem* pItem =
+        NewItem(QString::fromStdString(stuInfo.strName), TREE_NODE_DEVICE, iUniqueID, iType);
+    FillDevice(pItem, iUniqueID, iType, stuInfo);
+    return pItem;
+}
+
+void GroupTreeModel::FillDevice(QStandardItem* pDevice, int64_t, int iDeviceType,
+                                const DeviceInfo_t& stuInfo)
+{
+    for (int64_t iChannelID : stuInfo.setChannelID) {
+        QStandardItem* pChannel = NewChannelItem(iChannelID, iDeviceType);
+        if (!pChannel)
+            continue;
+        const int iUnit = pChannel->data(TREE_ROLE_UNIT_TYPE).toInt();
+        if (iUnit == UNIT_TYPE_DOOR || iUnit == UNIT_TYPE_VIDEO)
+            pDevice->appendRow(pChannel);
+        else
+            delete pChannel;
+    }
+}
+
+void GroupTreeModel::Build()
+{
+    std::vector<GroupInfo_t> vecGroups;
+    DeviceManager()->GetAllGroups(vecGroups);
+    std::unordered_set<int64_t> setGrouped;
+    BuildFolderTree(
+        vecGroups, invisibleRootItem(),
+        [&](const GroupInfo_t& stuGroup) {
+            return NewItem(QString::fromStdString(stuGroup.strName), TREE_NODE_GROUP, stuGroup.iID);
+        },
+        [&](const GroupInfo_t& stuGroup, QStandardItem* pGroup) {
+            for (int64_t iDeviceID : stuGroup.setMemberIDs) {
+                if (QStandardItem* pDevice = NewDeviceItem(iDeviceID)) {
+                    pGroup->appendRow(pDevice);
+                    setGrouped.insert(iDeviceID);
+                }
+            }
+            AppendEmaps(pGroup, stuGroup.setOtherIDs);
+        });
+    std::vector<int64_t> vecDevices;
+    DeviceManager()->GetAllDeviceIDs(vecDevices);
+    for (int64_t iDeviceID : vecDevices) {
+        if (setGrouped.count(iDeviceID))
+            continue;
+        if (QStandardItem* pDevice = NewDeviceItem(iDeviceID))
+            invisibleRootItem()->appendRow(pDevice);
+    }
+}
+
+ACSGroupTreeModel::ACSGroupTreeModel(KorvLogic::IDeviceManager* pDeviceManager, int iMode,
+                                     QObject* parent)
+    : GroupTreeModel(pDeviceManager, iMode, parent)
+{
+}
+
+void ACSGroupTreeModel::SetExpandInterface(ACSTreeModelExpand* pExpand)
+{
+    if (pExpand == m_pExpand)
+        return;
+    m_pExpand = pExpand;
+    if (IsBuilt())
+        Refresh();
+}
+
+bool ACSGroupTreeModel::GetSubControlStatus(int64_t iUniqueID, int iSubControlNo)
+{
+    return m_pExpand && m_pExpand->GetSubControlStatus(iUniqueID, iSubControlNo);
+}
+
+void ACSGroupTreeModel::FillDevice(QStandardItem* pDevice, int64_t iUniqueID, int iDeviceType,
+                                   const DeviceInfo_t& stuInfo)
+{
+    if (!m_pExpand || !m_pExpand->DeviceIsInExpandList(iUniqueID)) {
+        GroupTreeModel::FillDevice(pDevice, iUniqueID, iDeviceType, stuInfo);
+        return;
+    }
+    std::map<int, QStandardItem*> mapSubs;
+    for (int64_t iChannelID : stuInfo.setChannelID) {
+        QStandardItem* pChannel = NewChannelItem(iChannelID, iDeviceType);
+        if (!pChannel)
+            continue;
+        const int iUnit = pChannel->data(TREE_ROLE_UNIT_TYPE).toInt();
+        const int iNo = pChannel->data(TREE_ROLE_NUMBER).toInt();
+        if (iUnit == UNIT_TYPE_VIDEO) {
+            pDevice->appendRow(pChannel);
+            continue;
+        }
+        const int iSubNo = iUnit == UNIT_TYPE_DOOR && m_pExpand->IsExitsDoor(iUniqueID, iNo)
+                               ? m_pExpand->GetSubControlNo(iUniqueID, iNo)
+                               : -1;
+        if (iSubNo < 0) {
+            delete pChannel;
+            continue;
+        }
+        QStandardItem*& pSub = mapSubs[iSubNo];
+        if (!pSub) {
+            pSub = NewItem(tr("Sub-controller %1").arg(iSubNo), TREE_NODE_SUBCONTROL, iUniqueID,
+                           iDeviceType);
+            pSub->setData(iSubNo, TREE_ROLE_NUMBER);
+            pSub->setEditable(true);
+            pDevice->appendRow(pSub);
+        }
+        pSub->appendRow(pChannel);
+    }
+}
+
+} // namespace KorvModel

@@ -1,0 +1,89 @@
+#include "KorvModel/RegionTreeModel.h"
+
+#include "KorvLogic/IDeviceManager.h"
+#include "KorvModel/ACSTreeModelExpand.h"
+#include "KorvModel/FolderTree.h"
+
+#include <unordered_map>
+
+namespace KorvModel {
+
+RegionTreeModel::RegionTreeModel(KorvLogic::IDeviceManager* pDeviceManager, int iMode,
+                                 QObject* parent)
+    : DeviceTreeModel(pDeviceManager, iMode, parent)
+{
+}
+
+bool RegionTreeModel::CreateRegion(int64_t iParentID, const QString& strName)
+{
+    const bool bOk = DeviceManager() &&
+                     DeviceManager()->CreateRegion(iParentID, strName.toUtf8().constData()) == 0;
+    if (bOk)
+        Refresh();
+    emit SignalCreactRegion(bOk);
+    return bOk;
+}
+
+bool RegionTreeModel::KeepChannel(const QStandardItem*)
+{
+    return true;
+}
+
+void RegionTreeModel::Build()
+{
+    std::vector<RegionInfo_t> vecRegions;
+    DeviceManager()->GetAllRegions(vecRegions);
+    std::unordered_map<int64_t, int> mapDeviceTypes;
+    BuildFolderTree(
+        vecRegions, invisibleRootItem(),
+        [&](const RegionInfo_t& stuRegion) {
+            return NewItem(QString::fromStdString(stuRegion.strName), REGION_NODE_REGION,
+                           stuRegion.iID);
+        },
+        [&](const RegionInfo_t& stuRegion, QStandardItem* pRegion) {
+            for (int64_t iChannelID : stuRegion.setMemberIDs) {
+                QStandardItem* pChannel = NewChannelItem(iChannelID, 0);
+                if (!pChannel)
+                    continue;
+                if (!KeepChannel(pChannel)) {
+                    delete pChannel;
+                    continue;
+                }
+                const int64_t iDeviceID = pChannel->data(TREE_ROLE_DEVICE_ID).toLongLong();
+                auto it = mapDeviceTypes.find(iDeviceID);
+                if (it == mapDeviceTypes.end())
+                    it =
+                        mapDeviceTypes.emplace(iDeviceID, DeviceManager()->GetDeviceType(iDeviceID))
+                            .first;
+                pChannel->setData(it->second, TREE_ROLE_DEVICE_TYPE);
+                pRegion->appendRow(pChannel);
+            }
+            AppendEmaps(pRegion, stuRegion.setOtherIDs);
+        });
+}
+
+ACSRegionTreeModel::ACSRegionTreeModel(KorvLogic::IDeviceManager* pDeviceManager, int iMode,
+                                       QObject* parent)
+    : RegionTreeModel(pDeviceManager, iMode, parent)
+{
+}
+
+void ACSRegionTreeModel::SetExpandInterface(ACSTreeModelExpand* pExpand)
+{
+    if (pExpand == m_pExpand)
+        return;
+    m_pExpand = pExpand;
+    if (IsBuilt())
+        Refresh();
+}
+
+bool ACSRegionTreeModel::KeepChannel(const QStandardItem* pChannel)
+{
+    if (!m_pExpand || pChannel->data(TREE_ROLE_UNIT_TYPE).toInt() != UNIT_TYPE_DOOR)
+        return true;
+    const int64_t iUniqueID = pChannel->data(TREE_ROLE_DEVICE_ID).toLongLong();
+    const int iNo = pChannel->data(TREE_ROLE_NUMBER).toInt();
+    return !m_pExpand->DeviceIsInExpandList(iUniqueID) || m_pExpand->IsExitsDoor(iUniqueID, iNo);
+}
+
+} // namespace KorvModel

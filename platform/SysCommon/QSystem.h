@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace Vexa {
+enum Pic_Format_e
+{
+    PIC_FORMAT_BMP = 0,
+    PIC_FORMAT_JPG = 1,
+};
+} // namespace Vexa
+
+// The host's settings.
+class QSystem
+{
+public:
+    static QSystem* GetInstance();
+
+    int iSnapPicFormat = Vexa::PIC_FORMAT_JPG;
+    // Layouts of at least this many windows open the assist stream.
+    int iAssistStreamSplitNum = 9;
+    QString strRecordPath = QStringLiteral("./Record");
+    // Layout codes of the three remembered splits (see CustomSplit::GetLikeSplitNum).
+    int iLikeSplit1 = 1;
+    int iLikeSplit2 = 2;
+    int iLikeSplit3 = 5;
+    // 0 the picture's own size, 1 full window, other values leave the scale alone.
+    int iTreeOpenScale = 1;
+    int iAssistStreamOnReopen = 0;
+    int iSelectedWndMainStream = 1;
+
+    // Saves the access-control settings; the stand-in keeps them in memory.
+    bool WriteACSConfig();
+    int WriteCount() const { return m_iWrites; }
+
+private:
+    QSystem() = default;
+    int m_iWrites = 0;
+};

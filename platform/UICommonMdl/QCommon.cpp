@@ -1,0 +1,57 @@
+#include "UICommonMdl/QCommon.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace QCommon {
+
+namespace {
+
+// One signed decimal field, as %lld would read it (leading blanks allowed), but refusing
+// overflow instead of leaving it undefined.
+bool ReadNumber(const char*& p, long long& iValue)
+{
+    char* pEnd = nullptr;
+    errno = 0;
+    const long long iRead = std::strtoll(p, &pEnd, 10);
+    if (pEnd == p || errno == ERANGE)
+        return false;
+    iValue = iRead;
+    p = pEnd;
+    return true;
+}
+
+bool ReadSeparator(const char*& p)
+{
+    if (*p != '$')
+        return false;
+    ++p;
+    return true;
+}
+
+} // namespace
+
+int GetDevIdAndChannelId(const char* szChannelID, int64_t& iDeviceID, int& iChannelNo)
+{
+    if (!szChannelID)
+        return -1;
+    const char* p = szChannelID;
+    long long iDevice = 0;
+    long long iUnitType = 0;
+    long long iUnitNo = 0;
+    long long iChannel = 0;
+    if (!ReadNumber(p, iDevice) || !ReadSeparator(p) || !ReadNumber(p, iUnitType) ||
+        !ReadSeparator(p) || !ReadNumber(p, iUnitNo) || !ReadSeparator(p) ||
+        !ReadNumber(p, iChannel))
+        return -1;
+    if (iUnitType < INT_MIN || iUnitType > INT_MAX || iUnitNo < INT_MIN || iUnitNo > INT_MAX ||
+        iChannel < INT_MIN || iChannel > INT_MAX)
+        return -1;
+    iDeviceID = static_cast<int64_t>(iDevice);
+    iChannelNo = static_cast<int>(iChannel);
+    return 0;
+}
+
+} // namespace QCommon
