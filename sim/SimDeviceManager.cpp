@@ -500,6 +500,23 @@ bool SimDeviceManager::RenameChannel(int64_t iChannelID, const std::string& strU
     return true;
 }
 
+bool SimDeviceManager::RenumberChannel(int64_t iChannelID, int iNo)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_mapChannels.find(iChannelID);
+        if (it == m_mapChannels.end())
+            return false;
+        it->second.iNo = iNo;
+        for (SimChannel_t& stuChannel : m_mapDevices.at(it->second.iUniqueID).vecChannels) {
+            if (stuChannel.iChannelID == iChannelID)
+                stuChannel.iNo = iNo;
+        }
+    }
+    Post(LogicNotifier::Message(LOGIC_MSG_CHANNEL_MODIFIED, iChannelID), false);
+    return true;
+}
+
 bool SimDeviceManager::UpdateDevice(int64_t iUniqueID)
 {
     {

@@ -79,6 +79,7 @@ public:
     bool RenameChannel(int64_t iChannelID,
                        const std::string& strUtf8Name); // 1031 by ProcessMessage
     bool UpdateDevice(int64_t iUniqueID);               // 1040 by NotifyEvent
+    bool RenumberChannel(int64_t iChannelID, int iNo);  // 1031 by ProcessMessage
     // An access device with doors 1..nDoors named "Door <n>"; 1040 by NotifyEvent. 0 when no
     // device id is left.
     int64_t AddAcsDevice(const std::string& strName, int nDoors, bool bOnline);

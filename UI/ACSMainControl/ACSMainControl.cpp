@@ -1,7 +1,11 @@
 #include "ACSMainControl/ACSMainControl.h"
 
 #include "ACSMainControl/doorboard/EntranceGuardWidget.h"
+#include "KorvComponent/GroupTreeCtrl.h"
+#include "KorvComponent/RegionTreeCtrl.h"
 #include "KorvLogic/IDeviceManager.h"
+#include "KorvModel/GroupTreeModel.h"
+#include "KorvModel/RegionTreeModel.h"
 #include "KorvModel/ACSUserDataManager.h"
 #include "LumGUI/LumGUI.h"
 #include "SysCommon/SysServices.h"
@@ -28,7 +32,10 @@ ACSMainControl::ACSMainControl(QWidget* parent)
 
 ACSMainControl::~ACSMainControl()
 {
-    // Listeners leave the host before anything they use goes.
+    delete m_pGroupTreeModel;
+    m_pGroupTreeModel = nullptr;
+    delete m_pRegionTreeModel;
+    m_pRegionTreeModel = nullptr;
     if (m_stuHost.m_pACSLogicManager) {
         m_stuHost.m_pACSLogicManager->CancelHandle(0);
         m_stuHost.m_pACSLogicManager->ReleaseHandle(0);
@@ -51,6 +58,10 @@ ACSMainControl::~ACSMainControl()
     }
     delete m_pEventModel;
     m_pEventModel = nullptr;
+    delete m_pGroupTreeCtrl;
+    m_pGroupTreeCtrl = nullptr;
+    delete m_pRegionTreeCtrl;
+    m_pRegionTreeCtrl = nullptr;
     delete m_pWaitingWidget;
     m_pWaitingWidget = nullptr;
     delete m_pSliceBar;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ACSMainControl/ACSMainControlTreeTypes.h"
 #include "ACSMainControl/doorboard/DoorBoardTypes.h"
 #include "KorvLogic/DeviceTypes.h"
 #include "KorvLogic/IACSLogicManager.h"
@@ -54,7 +55,6 @@ public:
     EntranceGuardWidget* GetEntranceGuardWidget() const { return m_pEntranceGuardWidget; }
     QRealPlayCtrl* GetRealPlayCtrl() const { return m_pRealPlayCtrl; }
     const std::vector<int64_t>& UnmonitoredDevices() const { return m_vecUnmonitoredDevices; }
-    const QVector<int64_t>& ShownDevices() const { return m_vecShownDevices; }
 
     // Alarm events (host thread).
     int OnACSEventOccur(const AlarmEvent_t& stuEvent) override;
@@ -65,7 +65,6 @@ public:
 
 signals:
     void SignalRefreshDoorEventInfo();
-    void SignalSetDoorStateResult(int iNo, int64_t iUniqueID, bool bScroll, DoorType_e eType);
     void SignalStartRecord(int iWndIndex);
     void SignalStopRecord(int iWndIndex);
     void sgnNotification(QString strTitle, QString strContext, int eType);
@@ -134,8 +133,6 @@ private:
     QPicAccessCtrl* m_pPicAccess = nullptr;
     IRecordComponent* m_pRecordComp = nullptr;
     std::vector<int64_t> m_vecUnmonitoredDevices;
-    // The access devices whose doors the board shows, in tree order.
-    QVector<int64_t> m_vecShownDevices;
     int m_iLikeSplit[3] = {0, 0, 0};
     bool m_bInit = false;
     int m_iDoorCommandContext = 2;
@@ -153,7 +150,56 @@ public:
     void InitAcsDeviceList();
     void HideDisabledDoors();
 
+    // The form's tree title, tree area and tree-switch button; handed over by the set-up
+    // before CreateDeviceTrees. Any of them may be null.
+    void SetTreeWidgets(QLabel* pTitle, QWidget* pArea, QAbstractButton* pSwitch);
+
+    // Node queries. GetChannelIdOfDoor and GetDoorReaders are also called on host threads.
+    int GetAcsDevicesOfNode(const QModelIndex& index, std::vector<int64_t>& vecOut);
+    int GetDevicesOfGroup(int64_t iGroupID, std::vector<int64_t>& vecOut);
+    int GetMembersOfRegion(int64_t iRegionID, std::vector<int64_t>& vecOut);
+    int GetSubControlDoors(const QModelIndex& index, QVector<int64_t>& vecOut);
+    bool IsNodeOnline(int64_t iID, bool bDevice);
+    int64_t GetChannelIdOfDoor(int iNo, int64_t iUniqueID);
+    int GetDoorNoOfChannel(int64_t iChannelID);
+    bool GetDoorReaders(int64_t iChannelID, KorvModel::_AcsReaderInfo& info);
+    void SelectChannelInTrees(const char* szChannelID);
+
+    KorvComponent::GroupTreeCtrl* GroupTreeCtrl() const { return m_pGroupTreeCtrl; }
+    KorvComponent::RegionTreeCtrl* RegionTreeCtrl() const { return m_pRegionTreeCtrl; }
+    const QVector<int64_t>& ShownDevices() const { return m_vecShownDevices; }
+    bool IsRegionTreeShown() const { return m_bRegionTree; }
+
+signals:
+    void SignalSetDoorStateResult(int iNo, int64_t iUniqueID, bool bScroll, DoorType_e eType);
+
+public slots:
+    void OnChangeTreeModel();
+    void OnGroupTreeClick(QModelIndex iIndex, int iMouseButton);
+    void OnRegionTreeClick(QModelIndex iIndex, int iMouseButton);
+    void OnGroupItemChecked(QModelIndex iIndex, bool checked);
+    void OnReginItemChecked(QModelIndex iIndex, bool checked);
+
 private:
     void CreateDeviceTrees();
     void LayoutDeviceTrees();
+    void LocateDoorOfChannel(int64_t iChannelID);
+    int CollectFolderMembers(bool bGroups, int64_t iID, std::vector<int64_t>& vecOut,
+                             std::set<int64_t>& setVisited);
+    bool GetDoorReadersOf(const ChannelInfo_t* pChannel, int64_t iChannelID,
+                          KorvModel::_AcsReaderInfo& info);
+
+    KorvComponent::GroupTreeCtrl* m_pGroupTreeCtrl = nullptr;
+    KorvComponent::RegionTreeCtrl* m_pRegionTreeCtrl = nullptr;
+    KorvModel::ACSGroupTreeModel* m_pGroupTreeModel = nullptr;
+    KorvModel::ACSRegionTreeModel* m_pRegionTreeModel = nullptr;
+    bool m_bRegionTree = false;
+    QVector<int64_t> m_vecShownDevices;
+    QString m_strMenuNodeName;
+    QLabel* m_pTreeTitle = nullptr;
+    QWidget* m_pTreeArea = nullptr;
+    QAbstractButton* m_pTreeSwitch = nullptr;
+    std::unique_ptr<DoorChannelCache> m_pDoorChannels;
+
+    friend class TestConsoleTrees;
 };

@@ -57,7 +57,7 @@ void ACSMainControl::InitUi(ManagerList*)
         m_vecUnmonitoredDevices = ParseUnmonitoredDevices(pTable, iRows, iColumns);
     }
 
-    ui->lblTree->setText(tr("Group Tree"));
+    SetTreeWidgets(ui->lblTree, ui->wgtDevTreeCtrl, ui->btnTreeChange);
     CreateDeviceTrees();
 
     InitVideoGrid();

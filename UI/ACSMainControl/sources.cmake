@@ -11,5 +11,10 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/EventListItemDelegate.cpp
     ${PELMORA_UI_DIR}/UnmonitoredDevices.h
     ${PELMORA_UI_DIR}/UnmonitoredDevices.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlTreeTypes.h
+    ${PELMORA_UI_DIR}/DoorChannelCache.h
+    ${PELMORA_UI_DIR}/DoorChannelCache.cpp
+    ${PELMORA_UI_DIR}/TreeRules.h
+    ${PELMORA_UI_DIR}/TreeRules.cpp
 )
 include(${PELMORA_UI_DIR}/doorboard/sources.cmake)

@@ -214,6 +214,15 @@ void DeviceTreeModel::AppendEmaps(QStandardItem* pParent, const std::set<int64_t
     }
 }
 
+void DeviceTreeModel::Discard(QStandardItem* pItem)
+{
+    const auto key = qMakePair(pItem->data(TREE_ROLE_NODE_TYPE).toInt(),
+                               static_cast<qint64>(pItem->data(TREE_ROLE_ID).toLongLong()));
+    if (m_hashItems.value(key) == pItem)
+        m_hashItems.remove(key);
+    delete pItem;
+}
+
 QStandardItem* DeviceTreeModel::NewChannelItem(int64_t iChannelID, int iDeviceType)
 {
     ChannelInfo_t stuChannel;

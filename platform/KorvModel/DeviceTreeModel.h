@@ -65,6 +65,8 @@ protected:
     QStandardItem* NewItem(const QString& strText, int iNodeType, int64_t iID, int iDeviceType = 0);
     // Appends the e-map nodes of a folder's other ids.
     void AppendEmaps(QStandardItem* pParent, const std::set<int64_t>& setEmapIDs);
+    // Deletes a node made by NewItem that was not appended to the tree.
+    void Discard(QStandardItem* pItem);
     // A channel node; null when the channel cannot be read.
     QStandardItem* NewChannelItem(int64_t iChannelID, int iDeviceType);
 

@@ -48,7 +48,7 @@ void GroupTreeModel::FillDevice(QStandardItem* pDevice, int64_t, int iDeviceType
         if (iUnit == UNIT_TYPE_DOOR || iUnit == UNIT_TYPE_VIDEO)
             pDevice->appendRow(pChannel);
         else
-            delete pChannel;
+            Discard(pChannel);
     }
 }
 
@@ -123,7 +123,7 @@ void ACSGroupTreeModel::FillDevice(QStandardItem* pDevice, int64_t iUniqueID, in
                                ? m_pExpand->GetSubControlNo(iUniqueID, iNo)
                                : -1;
         if (iSubNo < 0) {
-            delete pChannel;
+            Discard(pChannel);
             continue;
         }
         QStandardItem*& pSub = mapSubs[iSubNo];

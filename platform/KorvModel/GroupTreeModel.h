@@ -1,12 +1,12 @@
 #pragma once
 
+#include "KorvModel/ACSTreeModelExpand.h"
 #include "KorvModel/DeviceTreeModel.h"
 
 #include <QPointer>
 
 namespace KorvModel {
 
-class ACSTreeModelExpand;
 
 // The group tree: groups holding sub-groups, devices and e-maps (a group's other ids); a device
 // holds its door and video channels. Devices in no group sit at the top level after the groups.

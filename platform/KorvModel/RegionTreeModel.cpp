@@ -46,7 +46,7 @@ void RegionTreeModel::Build()
                 if (!pChannel)
                     continue;
                 if (!KeepChannel(pChannel)) {
-                    delete pChannel;
+                    Discard(pChannel);
                     continue;
                 }
                 const int64_t iDeviceID = pChannel->data(TREE_ROLE_DEVICE_ID).toLongLong();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "KorvModel/ACSTreeModelExpand.h"
 #include "KorvModel/DeviceTreeModel.h"
 
 #include <QPointer>
 
 namespace KorvModel {
 
-class ACSTreeModelExpand;
 
 // The region tree: regions holding sub-regions, channels (their members) and e-maps (their
 // other ids). A channel node carries the device type of its device.
