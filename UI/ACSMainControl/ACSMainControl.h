@@ -143,6 +143,10 @@ private:
     kest::DMutex m_mutexOpenDoor;
     std::vector<int64_t> m_vecOpenDoors;
 
+    // Door and device state (ACSMainControlDoorState.cpp).
+
+    // Door commands and their results (ACSMainControlDoorCommands.cpp).
+
     // Device trees (ACSMainControlTrees.cpp). Set-up calls CreateDeviceTrees where the trees
     // are built, InitAcsDeviceList and HideDisabledDoors at their steps; the resize handling
     // calls LayoutDeviceTrees.
