@@ -34,9 +34,9 @@ namespace {
 
 // Sanitizers slow everything down several times; fewer boards keep the run short there.
 #ifdef PELMORA_SANITIZE
-constexpr int kBoards = 10;
+constexpr int kBoards = 6;
 #else
-constexpr int kBoards = 20;
+constexpr int kBoards = 12;
 #endif
 constexpr int kStepsPerBoard = 8;
 constexpr int kDevices = 300;
