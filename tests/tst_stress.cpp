@@ -582,8 +582,8 @@ void TestStress::boardTeardownUnderLoad()
     stress.StopHosts();
     QCoreApplication::processEvents();
 
-    qint64 iCovered = 0, iMissed = 0, iDelivered = 0, iRelevant = 0, iEmitted = 0, iTreeSent = 0,
-           iTreeEmitted = 0, iArrived = 0, iDropped = 0, iLate = 0;
+    qint64 iCovered = 0, iMissed = 0, iDelivered = 0, iEmitted = 0, iTreeEmitted = 0, iArrived = 0,
+           iDropped = 0, iLate = 0;
     for (const std::shared_ptr<BoardRecord_t>& pRecord : stress.m_vecRecords) {
         QVERIFY(pRecord->bDeleted);
         // Every notification sent while the board was attached reached it ...
@@ -596,9 +596,7 @@ void TestStress::boardTeardownUnderLoad()
         iCovered += pRecord->iCovered;
         iMissed += pRecord->iMissed;
         iDelivered += pRecord->iDelivered;
-        iRelevant += pRecord->iRelevant;
         iEmitted += pRecord->iEmitted;
-        iTreeSent += pRecord->iTreeSent;
         iTreeEmitted += pRecord->iTreeEmitted;
         iArrived += pRecord->iArrived;
         iDropped += pRecord->iDropped;
@@ -626,8 +624,6 @@ void TestStress::boardTeardownUnderLoad()
         qint64(stress.m_listenerStats.iCallsAfterRemoval + stress.m_boardStats.iCallsAfterRemoval),
         qint64(stress.m_listenerStats.iRunningAfterRemoval +
                stress.m_boardStats.iRunningAfterRemoval));
-    Q_UNUSED(iRelevant);
-    Q_UNUSED(iTreeSent);
 }
 
 QTEST_MAIN(TestStress)
