@@ -21,8 +21,10 @@
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QtTest>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <thread>
 
 using LumPluginAPI::IAbstractResourceManager;
 using LumPluginAPI::ITarnManager;
@@ -154,7 +156,11 @@ private slots:
     void containerSdkSubscription();
     void messageCallback_data();
     void messageCallback();
-    void sdkMessageFromSdkThread();
+    void sdkMessagesReachPageOnGuiThread();
+    void sdkMessageWithinStatedLength_data();
+    void sdkMessageWithinStatedLength();
+    void containerDestroyedWhileSdkSends_data();
+    void containerDestroyedWhileSdkSends();
 
     void releaseWithLiveContainerKeepsServices();
 
@@ -484,19 +490,170 @@ void TestShell::messageCallback()
     QCOMPARE(container.ForwardSdkMessage(&msg), 0);
 }
 
-void TestShell::sdkMessageFromSdkThread()
+namespace {
+
+// What the container forwarded to its page, recorded on the thread that forwarded it.
+struct Forwarded_t
+{
+    MirrSdkMsg_t stuMsg;
+    int iResult = 0;
+    QThread* pThread = nullptr;
+};
+
+QByteArray SdkMessage(int iMsgType, uint32_t uSeq)
+{
+    MirrSdkMsg_t stuMsg;
+    stuMsg.uSeq = uSeq;
+    stuMsg.iMsgType = iMsgType;
+    return QByteArray(reinterpret_cast<const char*>(&stuMsg), sizeof(stuMsg));
+}
+
+// Counts every call of the SDK module's callbacks, behind the container's own.
+int CountSdkMessage(ISdkModule*, const MirrSdkMsg_t*, void* pUser)
+{
+    ++*static_cast<std::atomic<int>*>(pUser);
+    return 0;
+}
+
+// A child of the container whose destructor runs the event loop, as a page that closes a
+// dialog on its way out would.
+class EventLoopOnDestroy : public QObject
+{
+public:
+    using QObject::QObject;
+    ~EventLoopOnDestroy() override { QCoreApplication::processEvents(); }
+};
+
+} // namespace
+
+void TestShell::sdkMessagesReachPageOnGuiThread()
 {
     ManagerList list = m_pSite->Managers();
     Sim::SimSdkModule* pModule = m_pSite->Site()->SdkEntity()->Module(7);
-    auto pContainer = std::make_unique<Pelmora::CMonitorCtrl>(&list);
-    MirrSdkMsg_t msg;
-    msg.iMsgType = 452;
-    const QByteArray bytes(reinterpret_cast<const char*>(&msg), sizeof(msg));
-    for (int i = 0; i < 50; ++i)
-        pModule->SendMessage(bytes);
-    // Destroyed while the SDK thread may still be calling in.
-    pContainer.reset();
-    QCOMPARE(pModule->CallbackCount(), 0);
+    pModule->SetReplyDelayMs(0);
+    Pelmora::CMonitorCtrl container(&list);
+    QVector<Forwarded_t> vecForwarded;
+    connect(&container, &Pelmora::CMonitorCtrl::SignalSdkMessageForwarded, this,
+            [&](const MirrSdkMsg_t& stuMsg, int iResult) {
+                vecForwarded.append({stuMsg, iResult, QThread::currentThread()});
+            });
+
+    constexpr int kMessages = 200;
+    for (uint32_t u = 1; u <= kMessages; ++u) {
+        pModule->SendMessage(SdkMessage(452, u));
+        pModule->SendMessage(SdkMessage(11074, u)); // not the container's
+    }
+    QTRY_COMPARE(vecForwarded.size(), kMessages);
+    for (int i = 0; i < kMessages; ++i) {
+        QCOMPARE(vecForwarded.at(i).pThread, qApp->thread());
+        QCOMPARE(vecForwarded.at(i).stuMsg.iMsgType, 452);
+        QCOMPARE(vecForwarded.at(i).stuMsg.uSeq, uint32_t(i + 1));
+        QCOMPARE(vecForwarded.at(i).iResult, 0);
+    }
+}
+
+void TestShell::sdkMessageWithinStatedLength_data()
+{
+    QTest::addColumn<uint32_t>("uSize");
+    QTest::addColumn<bool>("bForwarded");
+    QTest::addColumn<int32_t>("iReserved"); // what the copy holds past the type
+
+    QTest::newRow("whole head") << uint32_t(sizeof(MirrSdkMsg_t)) << true << int32_t(77);
+    QTest::newRow("head and payload") << uint32_t(sizeof(MirrSdkMsg_t) + 40) << true << int32_t(77);
+    QTest::newRow("ends after the type") << uint32_t(12) << true << int32_t(0);
+    QTest::newRow("ends inside the type") << uint32_t(10) << false << int32_t(0);
+    QTest::newRow("empty") << uint32_t(0) << false << int32_t(0);
+}
+
+// The copy never reaches past the length the message states.
+void TestShell::sdkMessageWithinStatedLength()
+{
+    QFETCH(uint32_t, uSize);
+    QFETCH(bool, bForwarded);
+    QFETCH(int32_t, iReserved);
+
+    ManagerList list = m_pSite->Managers();
+    Sim::SimSdkModule* pModule = m_pSite->Site()->SdkEntity()->Module(7);
+    pModule->SetReplyDelayMs(0);
+    Pelmora::CMonitorCtrl container(&list);
+    QVector<MirrSdkMsg_t> vecForwarded;
+    connect(&container, &Pelmora::CMonitorCtrl::SignalSdkMessageForwarded, this,
+            [&](const MirrSdkMsg_t& stuMsg, int) { vecForwarded.append(stuMsg); });
+
+    MirrSdkMsg_t stuMsg;
+    stuMsg.uSize = uSize;
+    stuMsg.uSeq = 9;
+    stuMsg.iMsgType = 452;
+    stuMsg.iReserved = 77;
+    QByteArray bytes(reinterpret_cast<const char*>(&stuMsg), sizeof(stuMsg));
+    bytes.append(QByteArray(40, 'x'));
+    pModule->SendMessage(bytes);
+    // A well-formed message behind it shows when the first one has been dealt with.
+    pModule->SendMessage(SdkMessage(452, 10));
+    QTRY_COMPARE(vecForwarded.size(), bForwarded ? 2 : 1);
+    QCOMPARE(vecForwarded.last().uSeq, uint32_t(10));
+    if (bForwarded) {
+        QCOMPARE(vecForwarded.first().uSeq, uint32_t(9));
+        QCOMPARE(vecForwarded.first().uSize, uSize);
+        QCOMPARE(vecForwarded.first().iReserved, iReserved);
+    }
+}
+
+void TestShell::containerDestroyedWhileSdkSends_data()
+{
+    QTest::addColumn<bool>("bEventLoopOnDestroy");
+    QTest::newRow("plain") << false;
+    QTest::newRow("event loop while the children go") << true;
+}
+
+// The SDK thread keeps sending while the container goes; messages handed over but not yet
+// forwarded are dropped with it.
+void TestShell::containerDestroyedWhileSdkSends()
+{
+    QFETCH(bool, bEventLoopOnDestroy);
+
+    ManagerList list = m_pSite->Managers();
+    Sim::SimSdkModule* pModule = m_pSite->Site()->SdkEntity()->Module(7);
+    pModule->SetReplyDelayMs(0);
+    auto* pContainer = new Pelmora::CMonitorCtrl(&list);
+    if (bEventLoopOnDestroy)
+        new EventLoopOnDestroy(pContainer);
+    std::atomic<int> iDelivered{0};
+    QCOMPARE(pModule->RegisterMessageCallback(CountSdkMessage, &iDelivered), 0);
+    int iForwarded = 0;
+    bool bDestroying = false;
+    int iForwardedWhileDestroying = 0;
+    connect(pContainer, &Pelmora::CMonitorCtrl::SignalSdkMessageForwarded, this, [&] {
+        ++iForwarded;
+        if (bDestroying)
+            ++iForwardedWhileDestroying;
+    });
+
+    std::atomic<bool> bStop{false};
+    std::thread sender([&] {
+        for (uint32_t u = 1; !bStop; ++u) {
+            pModule->SendMessage(SdkMessage(452, u));
+            // Keeps the SDK thread busy without letting its queue grow without bound.
+            while (!bStop && int(u) - iDelivered.load() > 64)
+                std::this_thread::yield();
+        }
+    });
+    QTRY_VERIFY(iForwarded >= 20);
+    // Let messages pile up for the container without the GUI thread taking them.
+    const int iMark = iDelivered.load();
+    while (iDelivered.load() < iMark + 20)
+        std::this_thread::yield();
+    bDestroying = true;
+    delete pContainer;
+    const int iAfter = iDelivered.load();
+    QCOMPARE(pModule->CallbackCount(), 1);
+    // The SDK thread goes on delivering to the remaining callback; nothing reaches the old page.
+    QTRY_VERIFY(iDelivered.load() > iAfter + 20);
+    QCoreApplication::processEvents();
+    bStop = true;
+    sender.join();
+    QCOMPARE(pModule->UnregisterMessageCallback(CountSdkMessage, &iDelivered), 0);
+    QCOMPARE(iForwardedWhileDestroying, 0);
 }
 
 void TestShell::releaseWithLiveContainerKeepsServices()

@@ -2,6 +2,7 @@
 
 #include "KorvLogic/IDevice.h"
 #include "LumPluginAPI/ITarnManager.h"
+#include "sim/Registry.h"
 #include "sim/SimMedia.h"
 #include "sim/SimSdk.h"
 #include "sim/SimTarnManager.h"
@@ -249,6 +250,10 @@ private slots:
     void detachWaitsForRunningCallback();
     void detachInsideCallback_data();
     void detachInsideCallback();
+    void detachAgainWaitsForSelfRemovingCall_data();
+    void detachAgainWaitsForSelfRemovingCall();
+    void removalsInsideCallbacks_data();
+    void removalsInsideCallbacks();
     void destroyWithDeliveriesUnderway();
 
     void doorCommands_data();
@@ -1162,6 +1167,151 @@ void TestSim::detachInsideCallback()
     QTRY_COMPARE(probe.iReturned.load(), 1);
     QVERIFY(bDetached);
     QCOMPARE(listener.Count(), 0);
+}
+
+void TestSim::detachAgainWaitsForSelfRemovingCall_data()
+{
+    detachWaitsForRunningCallback_data();
+}
+
+// A listener takes itself off inside its call and goes on running; its owner's destructor
+// removes it again and must not free it under that call.
+void TestSim::detachAgainWaitsForSelfRemovingCall()
+{
+    QFETCH(Registrar_e, eKind);
+    SiteFixture fixture(kSmallSite);
+    fixture.Site()->SetReplyDelayMs(1);
+    Probe probe;
+    Listener listener(eKind, fixture.Site(), &probe);
+    std::atomic<bool> bSelfDetached{false};
+    probe.fnInside = [&] { bSelfDetached = listener.Detach(); };
+    QVERIFY(listener.Attach());
+
+    probe.Close();
+    listener.Trigger();
+    QTRY_VERIFY(bSelfDetached);
+    QCOMPARE(listener.Count(), 0);
+
+    std::atomic<bool> bDetached{false};
+    std::atomic<bool> bDetachResult{true};
+    std::atomic<int> iReturnedWhenDetached{-1};
+    ThreadGuard guard{probe, std::thread([&] {
+                          bDetachResult = listener.Detach();
+                          iReturnedWhenDetached = probe.iReturned.load();
+                          bDetached = true;
+                      })};
+    QTRY_COMPARE(listener.WaitingDetaches(), 1);
+    QVERIFY(!bDetached);
+
+    probe.Open();
+    QTRY_VERIFY(bDetached);
+    QVERIFY(!bDetachResult); // it was no longer registered
+    QCOMPARE(iReturnedWhenDetached.load(), 1);
+}
+
+enum CrossRemoval_e
+{
+    CROSS_SAME_LISTENER, // both threads call listener 1 and remove it
+    CROSS_EACH_OTHER,    // A calls 1 and removes 2, B calls 2 and removes 1
+    CROSS_OTHER_RUNNING, // A calls 1 and removes 2, which B is calling and does not remove
+};
+
+void TestSim::removalsInsideCallbacks_data()
+{
+    QTest::addColumn<int>("eCase");
+    // Removals that returned while the listener they removed still ran on the other thread.
+    QTest::addColumn<int>("iReturnedEarly");
+    QTest::addColumn<int>("iLeft");
+    QTest::newRow("both remove the listener both are calling")
+        << int(CROSS_SAME_LISTENER) << 1 << 1;
+    QTest::newRow("each removes the listener the other is calling")
+        << int(CROSS_EACH_OTHER) << 1 << 0;
+    QTest::newRow("removes a listener another thread is calling")
+        << int(CROSS_OTHER_RUNNING) << 0 << 1;
+}
+
+// Two delivery threads of one registry, each inside a call, remove listeners the other is
+// calling. Nothing may deadlock; only the removal that would close a circle may skip its wait.
+void TestSim::removalsInsideCallbacks()
+{
+    QFETCH(int, eCase);
+    QFETCH(int, iReturnedEarly);
+    QFETCH(int, iLeft);
+
+    // Left alive if a thread hangs, so that the failure is reported rather than a crash.
+    auto* pRegistry = new Sim::Registry<int>;
+    QVERIFY(pRegistry->Add(1));
+    QVERIFY(pRegistry->Add(2));
+
+    struct Side_t
+    {
+        int iCalls = 0;   // the listener this thread acts in
+        int iRemoves = 0; // 0: removes nothing
+        std::atomic<bool> bInCall{false};
+        std::atomic<bool> bRemoved{false};
+        std::atomic<bool> bDone{false};
+    };
+    Side_t sides[2];
+    sides[0].iCalls = 1;
+    sides[0].iRemoves = eCase == CROSS_SAME_LISTENER ? 1 : 2;
+    sides[1].iCalls = eCase == CROSS_SAME_LISTENER ? 1 : 2;
+    sides[1].iRemoves = eCase == CROSS_OTHER_RUNNING ? 0 : 1;
+
+    std::atomic<int> iInside{0};
+    std::atomic<bool> bReleaseB{false};
+    std::atomic<int> iEarly{0};
+    const auto run = [&](int iSide) {
+        Side_t& me = sides[iSide];
+        const Side_t& other = sides[1 - iSide];
+        pRegistry->ForEach([&](int iItem) {
+            if (iItem != me.iCalls)
+                return;
+            me.bInCall = true;
+            ++iInside;
+            while (iInside.load() < 2)
+                std::this_thread::yield();
+            if (me.iRemoves) {
+                pRegistry->Remove(me.iRemoves);
+                if (other.bInCall && other.iCalls == me.iRemoves)
+                    ++iEarly;
+                me.bRemoved = true;
+            } else {
+                while (!bReleaseB)
+                    std::this_thread::yield();
+            }
+            me.bInCall = false;
+        });
+        me.bDone = true;
+    };
+    // Joins the threads, or leaves them (and the registry) be when they hang.
+    struct Threads_t
+    {
+        Side_t* pSides;
+        std::atomic<bool>* pReleaseB;
+        Sim::Registry<int>* pRegistry;
+        std::thread threads[2];
+        ~Threads_t()
+        {
+            *pReleaseB = true;
+            const bool bDone =
+                QTest::qWaitFor([this] { return pSides[0].bDone && pSides[1].bDone; });
+            for (std::thread& thread : threads)
+                bDone ? thread.join() : thread.detach();
+            if (bDone)
+                delete pRegistry;
+        }
+    } threads{sides, &bReleaseB, pRegistry, {std::thread(run, 0), std::thread(run, 1)}};
+
+    if (eCase == CROSS_OTHER_RUNNING) {
+        // A waits for B's call of listener 2 to end.
+        QTRY_COMPARE(pRegistry->WaitingRemovals(), 1);
+        QVERIFY(!sides[0].bRemoved);
+        bReleaseB = true;
+    }
+    QTRY_VERIFY2(sides[0].bDone && sides[1].bDone, "removals inside callbacks deadlocked");
+    QCOMPARE(iEarly.load(), iReturnedEarly);
+    QCOMPARE(pRegistry->WaitingRemovals(), 0);
+    QCOMPARE(pRegistry->Count(), iLeft);
 }
 
 void TestSim::destroyWithDeliveriesUnderway()
