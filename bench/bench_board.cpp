@@ -50,8 +50,8 @@ const int k_iDoorsPerDevice = 4;
 
 struct BenchSize_t
 {
-    int nDevices = 2500;      // the big board
-    int nSmallDevices = 250;  // the board of the scaling line
+    int nDevices = 2500;     // the big board
+    int nSmallDevices = 250; // the board of the scaling line
     int nUpdates = 20000;
     int iBurst = 500;
     int nRuns = 9;
@@ -140,8 +140,7 @@ void Print(const char* szName, const Figure_t& stuFigure, double dScale = 1.0)
     const double dBaseline = stuFigure.dBaseline * dScale;
     std::printf("BENCH %s ours=%.3f baseline=%.3f ratio=%.3f\n", szName, dOurs, dBaseline,
                 dBaseline > 0 ? dOurs / dBaseline : 0.0);
-    std::printf("  range %s ratio=%.3f..%.3f\n", szName, stuFigure.dMinRatio,
-                stuFigure.dMaxRatio);
+    std::printf("  range %s ratio=%.3f..%.3f\n", szName, stuFigure.dMinRatio, stuFigure.dMaxRatio);
     std::fflush(stdout);
 }
 
@@ -442,16 +441,16 @@ int main(int argc, char** argv)
     vecBytesBase.erase(vecBytesBase.begin());
     const Figure_t stuMemory = FigureOf(vecBytesOurs, vecBytesBase);
 
-    const Figure_t stuRelayout =
-        Interleave(stuSize.nRuns, [&] { return ours.Relayout(); }, [&] { return baseline.Relayout(); });
-    const Figure_t stuState =
-        Interleave(stuSize.nRuns, [&] { return ours.Update(vecAll, iBurst); },
-                   [&] { return baseline.Update(vecAll, iBurst); });
-    const Figure_t stuScaling =
-        Interleave(stuSize.nRuns, [&] { return ours.Update(vecFirst, iBurst); },
-                   [&] { return oursSmall.Update(vecFirst, iBurst); });
-    const Figure_t stuPaint =
-        Interleave(stuSize.nRuns, [&] { return ours.Paint(); }, [&] { return baseline.Paint(); });
+    const Figure_t stuRelayout = Interleave(
+        stuSize.nRuns, [&] { return ours.Relayout(); }, [&] { return baseline.Relayout(); });
+    const Figure_t stuState = Interleave(
+        stuSize.nRuns, [&] { return ours.Update(vecAll, iBurst); },
+        [&] { return baseline.Update(vecAll, iBurst); });
+    const Figure_t stuScaling = Interleave(
+        stuSize.nRuns, [&] { return ours.Update(vecFirst, iBurst); },
+        [&] { return oursSmall.Update(vecFirst, iBurst); });
+    const Figure_t stuPaint = Interleave(
+        stuSize.nRuns, [&] { return ours.Paint(); }, [&] { return baseline.Paint(); });
 
     // State figures are per 1000 updates.
     const double dPer = 1000.0 / stuSize.nUpdates;

@@ -6,15 +6,18 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
-#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
-#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,43 +37,50 @@ QString StatePicture(const QString& strName)
     return QStringLiteral("./Skin/theme1/ACS/") + strName;
 }
 
+// Shows a picture on a button unless it shows it already: a new pixmap always asks the scene
+// for a geometry change.
+void ShowPicture(EntranceGuardButton* pButton, const QPixmap& pix)
+{
+    if (pButton->pixmap().cacheKey() != pix.cacheKey())
+        pButton->setPixmap(pix);
+}
+
 } // namespace
 
-TilePictures_t TilePictures_t::Load()
+// The name's lines as the tile draws them, laid out as a text item of width 90 with a margin of
+// 4 would lay them out, cut to two lines.
+struct DoorNameLayout_t
 {
-    TilePictures_t stuPictures;
-    stuPictures.pixOpen = QPixmap(ButtonPicture("door_open_n.png"));
-    stuPictures.pixClose = QPixmap(ButtonPicture("door_close_n.png"));
-    stuPictures.pixLive = QPixmap(ButtonPicture("door_live_n.png"));
+    QStringList listLines;
+    QList<QGlyphRun> listRuns;
+    // Where the lines are drawn and hovered, and the area drawing is kept in.
+    QRectF rcName;
+    QRectF rcArea;
+    bool bClip = false;
+    // More text than two lines hold.
+    bool bCut = false;
+};
+
+QSharedPointer<const TilePictures_t> TilePictures_t::Load()
+{
+    QSharedPointer<TilePictures_t> pPictures(new TilePictures_t);
+    pPictures->pixOpen = QPixmap(ButtonPicture("door_open_n.png"));
+    pPictures->pixOpenHover = QPixmap(ButtonPicture("door_open_h.png"));
+    pPictures->pixClose = QPixmap(ButtonPicture("door_close_n.png"));
+    pPictures->pixCloseHover = QPixmap(ButtonPicture("door_close_h.png"));
+    pPictures->pixLive = QPixmap(ButtonPicture("door_live_n.png"));
     const QPixmap pixSprite(QStringLiteral("./Skin/theme1/common/button_imp.png"));
     if (!pixSprite.isNull()) {
-        stuPictures.pixCancel =
+        pPictures->pixCancel =
             pixSprite.copy(0, 0, EntranceGuard::CANCEL_WIDTH, EntranceGuard::CANCEL_HEIGHT);
-        stuPictures.pixCancelHover =
+        pPictures->pixCancelHover =
             pixSprite.copy(EntranceGuard::CANCEL_WIDTH, 0, EntranceGuard::CANCEL_WIDTH,
                            EntranceGuard::CANCEL_HEIGHT);
     }
-    return stuPictures;
+    for (int i = 0; i < PICTURE_COUNT; ++i)
+        pPictures->aState[i] = QPixmap(StatePicture(TilePictureFile(TilePicture_e(i))));
+    return pPictures;
 }
-
-// The tile's name. Its hover-enter events go to the tile the way a scene event filter would
-// see them; a real scene event filter per tile makes every item removal walk all filters of the
-// scene.
-class DoorNameItem : public QGraphicsTextItem
-{
-public:
-    explicit DoorNameItem(EntranceGuard* pGuard) : QGraphicsTextItem(pGuard), m_pGuard(pGuard) {}
-
-protected:
-    void hoverEnterEvent(QGraphicsSceneHoverEvent* pEvent) override
-    {
-        if (!m_pGuard->sceneEventFilter(this, pEvent))
-            QGraphicsTextItem::hoverEnterEvent(pEvent);
-    }
-
-private:
-    EntranceGuard* m_pGuard;
-};
 
 EntranceGuardButton::EntranceGuardButton(const QPixmap& pixNormal, const QString& strText,
                                          QGraphicsItem* pParent)
@@ -100,12 +110,13 @@ void EntranceGuardButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* pEvent)
     emit SignalClicked();
 }
 
-EntranceGuard::EntranceGuard(EntranceGuardGraphics* pBoard, const TilePictures_t* pPictures)
-    : QGraphicsWidget(nullptr)
+EntranceGuard::EntranceGuard(EntranceGuardGraphics* pBoard,
+                             QSharedPointer<const TilePictures_t> pPictures)
+    : QGraphicsWidget(nullptr), m_pPictures(pPictures ? pPictures : TilePictures_t::Load())
 {
     setFlag(QGraphicsItem::ItemIsSelectable, true);
-    // Nothing of the tile, a long name included, shows outside it; the scene also skips the
-    // children of tiles outside the view.
+    // Nothing of the tile shows outside it; the scene also skips the children of tiles outside
+    // the view.
     setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
     // Tiles are never translucent; without this every repaint request asks all children.
     setFlag(QGraphicsItem::ItemDoesntPropagateOpacityToChildren, true);
@@ -113,15 +124,11 @@ EntranceGuard::EntranceGuard(EntranceGuardGraphics* pBoard, const TilePictures_t
     // Shown once the board places it: an unplaced tile would sit on the board's origin.
     setVisible(false);
 
-    const TilePictures_t stuOwn = pPictures ? TilePictures_t() : TilePictures_t::Load();
-    const TilePictures_t& stuPictures = pPictures ? *pPictures : stuOwn;
-    m_pixCancel = stuPictures.pixCancel;
-    m_pixCancelHover = stuPictures.pixCancelHover;
-
+    const TilePictures_t& stuPictures = *m_pPictures;
     m_pOpenBtn = new EntranceGuardButton(stuPictures.pixOpen, QString(), this);
     m_pCloseBtn = new EntranceGuardButton(stuPictures.pixClose, QString(), this);
     m_pLiveBtn = new EntranceGuardButton(stuPictures.pixLive, QString(), this);
-    m_pCancelBtn = new EntranceGuardButton(m_pixCancel, tr("Cancel"), this);
+    m_pCancelBtn = new EntranceGuardButton(stuPictures.pixCancel, tr("Cancel"), this);
     connect(m_pOpenBtn, &EntranceGuardButton::SignalClicked, this,
             &EntranceGuard::OnOpenBtnClicked);
     connect(m_pCloseBtn, &EntranceGuardButton::SignalClicked, this,
@@ -139,33 +146,40 @@ EntranceGuard::EntranceGuard(EntranceGuardGraphics* pBoard, const TilePictures_t
     m_pCancelBtn->setPos(k_ptCancelBtn);
     m_pCancelBtn->setVisible(false);
 
-    m_pNameItem = new DoorNameItem(this);
-    m_pNameItem->setDefaultTextColor(IsLightSkin(LumGUI::GetSkinVersion()) ? QColor(0x232629)
-                                                                           : QColor(238, 238, 238));
-    QFont font = this->font();
-    font.setPointSize(10);
-    m_pNameItem->setFont(font);
-    m_pNameItem->setPos(90, 10);
-    m_pNameItem->setTextWidth(90);
-    // Long words wrap too, so the name never leaves the tile.
-    QTextOption option = m_pNameItem->document()->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_pNameItem->document()->setDefaultTextOption(option);
+    m_rgbName =
+        IsLightSkin(LumGUI::GetSkinVersion()) ? qRgb(0x23, 0x26, 0x29) : qRgb(238, 238, 238);
 
     if (pBoard)
         setParentItem(pBoard->TileParent());
 }
 
-EntranceGuard::~EntranceGuard()
+EntranceGuard::~EntranceGuard() = default;
+
+void EntranceGuard::RequestPaint()
 {
-    delete m_pNameItem;
-    m_pNameItem = nullptr;
+    QGraphicsScene* pScene = scene();
+    if (!pScene || !isVisible())
+        return;
+    const QList<QGraphicsView*> listViews = pScene->views();
+    // Without a view whoever renders the scene learns of the change as usual.
+    if (listViews.isEmpty()) {
+        update();
+        return;
+    }
+    const QRectF rcTile = sceneBoundingRect();
+    for (QGraphicsView* pView : listViews) {
+        const QRect rcViewport = pView->viewport()->rect();
+        if (pView->isVisible() && pView->mapToScene(rcViewport).boundingRect().intersects(rcTile)) {
+            update();
+            return;
+        }
+    }
 }
 
 void EntranceGuard::SetOnline(bool bOnline)
 {
     m_bOnline = bOnline;
-    update();
+    RequestPaint();
 }
 
 void EntranceGuard::SetState(DoorTileState_e eState)
@@ -180,19 +194,24 @@ void EntranceGuard::SetState(DoorTileState_e eState)
     // places it.
     if (eState == TILE_HIDDEN)
         setVisible(false);
-    update();
+    RequestPaint();
 }
 
 void EntranceGuard::SetHighlight(bool bHighlight)
 {
     m_bHighlight = bHighlight;
-    update();
+    RequestPaint();
 }
 
 void EntranceGuard::SetDoorName(const QString& strName)
 {
     m_strName = strName;
-    m_pNameItem->setPlainText(ShortenDoorName(strName, &m_bNameElided));
+    const QString strShown = ShortenDoorName(CleanDoorName(strName), &m_bNameElided);
+    if (strShown == m_strShown)
+        return;
+    m_strShown = strShown;
+    m_pNameLayout.reset();
+    RequestPaint();
 }
 
 void EntranceGuard::SetPressed(bool bPressed)
@@ -201,9 +220,118 @@ void EntranceGuard::SetPressed(bool bPressed)
     m_bPressChanged = true;
 }
 
-QString EntranceGuard::GetShownName() const
+const DoorNameLayout_t& EntranceGuard::NameLayout() const
 {
-    return m_pNameItem->toPlainText();
+    if (m_pNameLayout)
+        return *m_pNameLayout;
+    m_pNameLayout.reset(new DoorNameLayout_t);
+    DoorNameLayout_t& stuLayout = *m_pNameLayout;
+
+    QFont font = this->font();
+    font.setPointSize(10);
+    const QFontMetricsF metrics(font);
+    const qreal dWidth = NAME_WIDTH - 2 * NAME_MARGIN;
+    const QPointF ptOrigin(NAME_X + NAME_MARGIN, NAME_Y + NAME_MARGIN);
+    // A text item's lines: each the font's line spacing below the one before.
+    const qreal dLineStep = metrics.lineSpacing();
+    qreal dTextHeight = metrics.height();
+
+    if (!m_strShown.isEmpty()) {
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTextLayout layout(m_strShown, font);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        int iLines = 0;
+        int iNext = 0;
+        qreal dY = 0;
+        while (iLines < NAME_LINES) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(dWidth);
+            line.setPosition(QPointF(0, dY));
+            dTextHeight = dY + line.height();
+            dY += line.height() + line.leading();
+            iNext = line.textStart() + line.textLength();
+            ++iLines;
+        }
+        layout.endLayout();
+        const bool bCut = iNext < m_strShown.size();
+        stuLayout.bCut = bCut;
+        // A name that needs more lines keeps the first line and ends the last in an ellipsis.
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            if (bCut && i == layout.lineCount() - 1)
+                break;
+            stuLayout.listLines.append(m_strShown.mid(line.textStart(), line.textLength()));
+            stuLayout.listRuns.append(line.glyphRuns());
+        }
+        if (bCut) {
+            const QTextLine lineLast = layout.lineAt(layout.lineCount() - 1);
+            const QString strLast = QFontMetrics(font).elidedText(
+                m_strShown.mid(lineLast.textStart()), Qt::ElideRight, int(dWidth));
+            QTextLayout layoutLast(strLast, font);
+            QTextOption optionLast;
+            optionLast.setWrapMode(QTextOption::NoWrap);
+            layoutLast.setTextOption(optionLast);
+            layoutLast.beginLayout();
+            QTextLine line = layoutLast.createLine();
+            line.setLineWidth(dWidth);
+            line.setPosition(lineLast.position());
+            layoutLast.endLayout();
+            stuLayout.listLines.append(strLast);
+            stuLayout.listRuns.append(line.glyphRuns());
+        }
+    }
+
+    stuLayout.rcName = QRectF(NAME_X, NAME_Y, NAME_WIDTH, std::ceil(dTextHeight) + 2 * NAME_MARGIN);
+    // Room for two lines and never down to the buttons, whatever the font holds.
+    const qreal dAreaHeight = std::min(NAME_MARGIN + dLineStep + metrics.height() + NAME_MARGIN,
+                                       k_ptOpenBtn.y() - 2 - NAME_Y);
+    stuLayout.rcArea = QRectF(NAME_X, NAME_Y, NAME_WIDTH, dAreaHeight);
+    QRectF rcInk;
+    for (const QGlyphRun& run : qAsConst(stuLayout.listRuns))
+        rcInk |= run.boundingRect().translated(ptOrigin);
+    // Glyph runs measure by advance and line height; stacked marks can reach beyond that.
+    const bool bMarks = std::any_of(m_strShown.cbegin(), m_strShown.cend(), [](QChar ch) {
+        return ch.category() == QChar::Mark_NonSpacing || ch.category() == QChar::Mark_Enclosing;
+    });
+    stuLayout.bClip = bMarks || !stuLayout.rcArea.contains(rcInk);
+    return stuLayout;
+}
+
+bool EntranceGuard::IsNameShortened() const
+{
+    return m_bNameElided || NameLayout().bCut;
+}
+
+QStringList EntranceGuard::GetNameLines() const
+{
+    return NameLayout().listLines;
+}
+
+QRectF EntranceGuard::GetNameRect() const
+{
+    return NameLayout().rcName;
+}
+
+void EntranceGuard::PaintName(QPainter* pPainter) const
+{
+    if (m_strShown.isEmpty())
+        return;
+    const DoorNameLayout_t& stuLayout = NameLayout();
+    const QPointF ptOrigin(NAME_X + NAME_MARGIN, NAME_Y + NAME_MARGIN);
+    if (stuLayout.bClip) {
+        pPainter->save();
+        pPainter->setClipRect(stuLayout.rcArea, Qt::IntersectClip);
+    }
+    pPainter->setPen(QColor(m_rgbName));
+    for (const QGlyphRun& run : stuLayout.listRuns)
+        pPainter->drawGlyphRun(ptOrigin, run);
+    if (stuLayout.bClip)
+        pPainter->restore();
 }
 
 void EntranceGuard::paint(QPainter* pPainter, const QStyleOptionGraphicsItem* pOption, QWidget*)
@@ -225,12 +353,13 @@ void EntranceGuard::paint(QPainter* pPainter, const QStyleOptionGraphicsItem* pO
     // pixel.
     pPainter->drawRect(rcTile.adjusted(0, 0, -1, -1));
 
-    const QString strPicture = TilePictureName(m_iState, m_bOnline, m_bWasOpen);
-    if (!strPicture.isEmpty()) {
-        const QPixmap pix(StatePicture(strPicture));
+    const TilePicture_e ePicture = TilePictureFor(m_iState, m_bOnline, m_bWasOpen);
+    if (ePicture != PICTURE_NONE) {
+        const QPixmap& pix = m_pPictures->aState[ePicture];
         if (!pix.isNull())
             pPainter->drawPixmap(QRect(0, 5, 90, 90), pix);
     }
+    PaintName(pPainter);
 }
 
 void EntranceGuard::OnOpenBtnClicked()
@@ -255,15 +384,7 @@ void EntranceGuard::OnCancelBtnClicked()
 
 bool EntranceGuard::sceneEventFilter(QGraphicsItem* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pNameItem && pEvent->type() == QEvent::GraphicsSceneHoverEnter &&
-        m_bNameElided) {
-        const auto* pHover = static_cast<QGraphicsSceneHoverEvent*>(pEvent);
-        // Rich text with the name escaped: the tool tip shows the name exactly as it is.
-        QToolTip::showText(
-            pHover->screenPos(),
-            QStringLiteral("<p style='white-space:pre'>%1</p>").arg(m_strName.toHtmlEscaped()));
-    }
-    return false;
+    return QGraphicsWidget::sceneEventFilter(pWatched, pEvent);
 }
 
 bool EntranceGuard::InBox(const QPointF& pt, const QPointF& ptBox, int iWidth, int iHeight)
@@ -275,24 +396,37 @@ bool EntranceGuard::InBox(const QPointF& pt, const QPointF& ptBox, int iWidth, i
 void EntranceGuard::hoverMoveEvent(QGraphicsSceneHoverEvent* pEvent)
 {
     const QPointF pt = pEvent->pos();
+    // The name behaves as an item of its own: entering it shows the full name of a shortened
+    // name, and moves over it leave the buttons as they are.
+    if (GetNameRect().contains(pt)) {
+        if (!m_bNameHovered) {
+            m_bNameHovered = true;
+            if (IsNameShortened())
+                QToolTip::showText(pEvent->screenPos(), DoorNameToolTip(m_strName));
+        }
+        return;
+    }
+    m_bNameHovered = false;
+
+    const TilePictures_t& stuPictures = *m_pPictures;
     if (InBox(pt, m_pOpenBtn->pos(), BUTTON_BOX, BUTTON_BOX)) {
-        m_pOpenBtn->setPixmap(QPixmap(ButtonPicture("door_open_h.png")));
+        ShowPicture(m_pOpenBtn, stuPictures.pixOpenHover);
         QToolTip::showText(pEvent->lastScreenPos(), tr("Open Door"), nullptr, QRect(), 1000);
     } else {
-        m_pOpenBtn->setPixmap(QPixmap(ButtonPicture("door_open_n.png")));
+        ShowPicture(m_pOpenBtn, stuPictures.pixOpen);
     }
     if (InBox(pt, m_pCloseBtn->pos(), BUTTON_BOX, BUTTON_BOX)) {
-        m_pCloseBtn->setPixmap(QPixmap(ButtonPicture("door_close_h.png")));
+        ShowPicture(m_pCloseBtn, stuPictures.pixCloseHover);
         QToolTip::showText(pEvent->lastScreenPos(), tr("Close Door"), nullptr, QRect(), 1000);
     } else {
-        m_pCloseBtn->setPixmap(QPixmap(ButtonPicture("door_close_n.png")));
+        ShowPicture(m_pCloseBtn, stuPictures.pixClose);
     }
-    m_pCancelBtn->setPixmap(InBox(pt, m_pCancelBtn->pos(), CANCEL_WIDTH, CANCEL_HEIGHT)
-                                ? m_pixCancelHover
-                                : m_pixCancel);
+    ShowPicture(m_pCancelBtn, InBox(pt, m_pCancelBtn->pos(), CANCEL_WIDTH, CANCEL_HEIGHT)
+                                  ? stuPictures.pixCancelHover
+                                  : stuPictures.pixCancel);
     if (m_bPressChanged) {
         m_bPressChanged = false;
-        m_pOpenBtn->setPixmap(QPixmap(ButtonPicture("door_open_n.png")));
+        ShowPicture(m_pOpenBtn, stuPictures.pixOpen);
     }
     update();
 }
@@ -300,10 +434,12 @@ void EntranceGuard::hoverMoveEvent(QGraphicsSceneHoverEvent* pEvent)
 void EntranceGuard::hoverLeaveEvent(QGraphicsSceneHoverEvent* pEvent)
 {
     QGraphicsWidget::hoverLeaveEvent(pEvent);
-    m_pOpenBtn->setPixmap(QPixmap(ButtonPicture("door_open_n.png")));
-    m_pCloseBtn->setPixmap(QPixmap(ButtonPicture("door_close_n.png")));
-    m_pLiveBtn->setPixmap(QPixmap(ButtonPicture("door_live_n.png")));
-    m_pCancelBtn->setPixmap(m_pixCancel);
+    m_bNameHovered = false;
+    const TilePictures_t& stuPictures = *m_pPictures;
+    ShowPicture(m_pOpenBtn, stuPictures.pixOpen);
+    ShowPicture(m_pCloseBtn, stuPictures.pixClose);
+    ShowPicture(m_pLiveBtn, stuPictures.pixLive);
+    ShowPicture(m_pCancelBtn, stuPictures.pixCancel);
     update();
 }
 

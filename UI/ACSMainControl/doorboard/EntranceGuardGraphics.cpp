@@ -47,12 +47,12 @@ namespace {
 class BuildBatch
 {
 public:
-    BuildBatch(bool& bBuilding, QScopedPointer<TilePictures_t>& pPictures)
+    BuildBatch(bool& bBuilding, QSharedPointer<const TilePictures_t>& pPictures)
         : m_bBuilding(bBuilding), m_bOuter(!bBuilding)
     {
         if (!m_bOuter)
             return;
-        pPictures.reset(new TilePictures_t(TilePictures_t::Load()));
+        pPictures = TilePictures_t::Load();
         m_bBuilding = true;
     }
     ~BuildBatch()
@@ -230,7 +230,7 @@ QGraphicsItem* EntranceGuardGraphics::TileParent()
 
 int EntranceGuardGraphics::AddEntranceGuard()
 {
-    auto* pGuard = new EntranceGuard(this, m_pPictures.data());
+    auto* pGuard = new EntranceGuard(this, m_pPictures);
     pGuard->m_iBoardIndex = m_listGuards.size();
     m_listGuards.append(pGuard);
     connect(pGuard, &EntranceGuard::SignalOpenBtnClicked, this,

@@ -11,8 +11,8 @@
 #include <QMap>
 #include <QPair>
 #include <QPointer>
-#include <QScopedPointer>
 #include <QSet>
+#include <QSharedPointer>
 #include <QVector>
 #include <cstdint>
 
@@ -147,8 +147,8 @@ private:
     QHash<DoorKey, QVector<EntranceGuard*>> m_hashGuards;
     QSet<EntranceGuard*> m_setHighlighted;
     QVector<BoardTileGroup*> m_vecGroups;
-    // Button pictures shared by the tiles of one build; loaded again for every build.
-    QScopedPointer<TilePictures_t> m_pPictures;
+    // Pictures shared by the tiles of one build; loaded again for every build.
+    QSharedPointer<const TilePictures_t> m_pPictures;
     bool m_bLayoutPending = false;
     bool m_bBuilding = false;
     // Counts passes that placed tiles; a pass whose height report led to a nested pass leaves
