@@ -1,5 +1,5 @@
-# Door tile board: the tile, the board and its view, scene and widget.
-foreach(area doortile tileboard boardview)
+# Door tile board: the tile, its door records, the board and its view, scene and widget.
+foreach(area doortile tileboard boardview doorrecords)
     pelmora_add_test(tst_${area} SOURCES tst_${area}.cpp doorboard_util.h
                      LIBS pelmora_module pelmora_sim)
 endforeach()

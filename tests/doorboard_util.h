@@ -32,6 +32,40 @@
 
 namespace DoorBoardTest {
 
+// Every door state the console sends, and some it never sends, with the tile state it gives
+// (-1: none, a locate changes no state) and the picture an online tile then shows (a fresh tile
+// for a locate; none for a hidden tile). The one list of this mapping for all door board tests.
+struct DoorTypeRow_t
+{
+    const char* szName;
+    int eType;
+    int iTileState;
+    const char* szPicture;
+};
+
+inline const QVector<DoorTypeRow_t>& DoorTypeRows()
+{
+    static const QVector<DoorTypeRow_t> s_vecRows{
+        {"open, stopped", 1, 0, "door_open.png"},
+        {"open", 2, 1, "door_monitor_open.png"},
+        {"close", 4, 3, "door_monitor.png"},
+        {"close, stopped", 5, 2, "door_online.png"},
+        {"offline, stopped", 6, 6, "door_offline.png"},
+        {"offline", 7, 5, "door_monitor_offline.png"},
+        {"locate keeps the state", 11, -1, "door_monitor.png"},
+        {"disabled", 12, 7, ""},
+        {"alarm", 13, 8, "door_alarm.png"},
+        {"never sent 3", 3, 1, "door_monitor_open.png"},
+        {"never sent 8", 8, 1, "door_monitor_open.png"},
+        {"never sent 9", 9, 1, "door_monitor_open.png"},
+        {"unknown 0", 0, 1, "door_monitor_open.png"},
+        {"unknown -5", -5, 1, "door_monitor_open.png"},
+        {"unknown 77", 77, 1, "door_monitor_open.png"},
+        {"unknown 1000", 1000, 1, "door_monitor_open.png"},
+    };
+    return s_vecRows;
+}
+
 // One access device of an inline site: doors 1..nDoors named "<prefix> <n>".
 inline QJsonObject AcsDevice(int iID, int nDoors, bool bOnline = true,
                              const QString& strPrefix = QStringLiteral("Door"))

@@ -8,8 +8,8 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
-#include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTextCodec>
 #include <QTextDocument>
@@ -196,20 +196,9 @@ void tst_DoorTile::doorTypePicture_data()
     QTest::addColumn<bool>("bOnline");
     QTest::addColumn<QString>("strPicture");
 
-    QTest::newRow("open, stopped") << 1 << 0 << true << "door_open.png";
-    QTest::newRow("open") << 2 << 1 << true << "door_monitor_open.png";
-    QTest::newRow("close") << 4 << 3 << true << "door_monitor.png";
-    QTest::newRow("close, stopped") << 5 << 2 << true << "door_online.png";
-    QTest::newRow("offline, stopped") << 6 << 6 << true << "door_offline.png";
-    QTest::newRow("offline") << 7 << 5 << true << "door_monitor_offline.png";
-    QTest::newRow("locate keeps the state") << 11 << -1 << true << "door_monitor.png";
-    QTest::newRow("disabled") << 12 << 7 << true << "";
-    QTest::newRow("alarm on a fresh tile") << 13 << 8 << true << "door_alarm.png";
-    QTest::newRow("unknown 3") << 3 << 1 << true << "door_monitor_open.png";
-    QTest::newRow("unknown 8") << 8 << 1 << true << "door_monitor_open.png";
-    QTest::newRow("unknown 0") << 0 << 1 << true << "door_monitor_open.png";
-    QTest::newRow("unknown -5") << -5 << 1 << true << "door_monitor_open.png";
-    QTest::newRow("unknown 1000") << 1000 << 1 << true << "door_monitor_open.png";
+    for (const DoorTypeRow_t& stuRow : DoorTypeRows())
+        QTest::newRow(stuRow.szName)
+            << stuRow.eType << stuRow.iTileState << true << QString::fromLatin1(stuRow.szPicture);
     for (int eType : {1, 2, 4, 5, 7, 13, 99})
         QTest::newRow(qPrintable(QStringLiteral("offline tile, type %1").arg(eType)))
             << eType << TileStateForDoorType(eType) << false << "door_offline.png";
@@ -241,15 +230,17 @@ void tst_DoorTile::tileStatePicture_data()
     QTest::addColumn<int>("iState");
     QTest::addColumn<QString>("strPicture");
 
-    QTest::newRow("0") << 0 << "door_open.png";
-    QTest::newRow("1") << 1 << "door_monitor_open.png";
-    QTest::newRow("2") << 2 << "door_online.png";
-    QTest::newRow("3") << 3 << "door_monitor.png";
+    // The states door states give, with their pictures from the one list, then the states no
+    // door state gives.
+    QSet<int> setStates;
+    for (const DoorTypeRow_t& stuRow : DoorTypeRows()) {
+        if (stuRow.iTileState < 0 || setStates.contains(stuRow.iTileState))
+            continue;
+        setStates.insert(stuRow.iTileState);
+        QTest::addRow("%d", stuRow.iTileState)
+            << stuRow.iTileState << QString::fromLatin1(stuRow.szPicture);
+    }
     QTest::newRow("4 idle") << 4 << "door_online.png";
-    QTest::newRow("5") << 5 << "door_monitor_offline.png";
-    QTest::newRow("6") << 6 << "door_offline.png";
-    QTest::newRow("7 hidden") << 7 << "";
-    QTest::newRow("8") << 8 << "door_alarm.png";
     QTest::newRow("9 unknown") << 9 << "";
     QTest::newRow("-1 unknown") << -1 << "";
     QTest::newRow("12345 unknown") << 12345 << "";

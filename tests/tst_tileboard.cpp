@@ -5,6 +5,7 @@
 #include "BoardLayout.h"
 #include "DoorBoardTypes.h"
 
+#include <QGraphicsSceneHoverEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -80,16 +81,23 @@ private slots:
     void hiddenDoorDrawsNothing();
     void unplacedTilesDrawNothing();
     void layoutRequestsOfABurstMakeOnePass();
+    void callsLeaveTheGridInPlace_data();
+    void callsLeaveTheGridInPlace();
+    void locateRightAfterAddGraphics();
+    void rebuildBeforeAnyShowDoorsLeavesBoardEmpty();
 
     void locateHighlightsOnlyThatDoor();
     void locateScrollsToRow();
     void locateBeforeAnyLayout();
 
     void relaysCarryAddressAndPressMarks();
+    void pressMarks_data();
+    void pressMarks();
     void tileDeletedFromItsOwnSignal();
 
     void hostMessagesFromWorkerThread();
     void ignoredHostMessages();
+    void renameWithoutTileLeavesRecord();
     void subControllerRefresh();
     void destroyedWhileHostSends();
     void missingService_data();
@@ -256,15 +264,8 @@ void tst_TileBoard::doorStates_data()
     QTest::addColumn<int>("eType");
     QTest::addColumn<int>("iTileState");
 
-    QTest::newRow("open, stopped") << 1 << 0;
-    QTest::newRow("open") << 2 << 1;
-    QTest::newRow("close") << 4 << 3;
-    QTest::newRow("close, stopped") << 5 << 2;
-    QTest::newRow("offline, stopped") << 6 << 6;
-    QTest::newRow("offline") << 7 << 5;
-    QTest::newRow("alarm") << 13 << 8;
-    QTest::newRow("never sent 9") << 9 << 1;
-    QTest::newRow("out of range") << 77 << 1;
+    for (const DoorTypeRow_t& stuRow : DoorTypeRows())
+        QTest::newRow(stuRow.szName) << stuRow.eType << stuRow.iTileState;
 }
 
 void tst_TileBoard::doorStates()
@@ -278,16 +279,20 @@ void tst_TileBoard::doorStates()
     EntranceGuard* pGuard = host.Tile(10, 2);
     QPointer<EntranceGuard> pWatch(pGuard);
     host.SetState(10, 2, static_cast<DoorType_e>(eType));
-    // Updated in place: the same tile, the others untouched, the state remembered.
-    QCOMPARE(host.Tile(10, 2), pGuard);
-    QCOMPARE(pGuard->GetState(), iTileState);
+    // A locate changes no state; a disabled door is rebuilt, every other state is applied in
+    // place: the same tile, the others untouched, the state remembered.
+    const int iExpected = iTileState < 0 ? int(TILE_MONITOR) : iTileState;
+    const bool bRebuilt = eType == DOOR_DISABLED;
+    QCOMPARE(host.Tile(10, 2) == pGuard, !bRebuilt);
+    QCOMPARE(host.Tile(10, 2)->GetState(), iExpected);
     QCOMPARE(host.Tile(10, 1)->GetState(), int(TILE_MONITOR));
-    QCOMPARE(host.Board()->GetDeviceDoors(10).at(1).iState, iTileState);
+    QCOMPARE(host.Board()->GetDeviceDoors(10).at(1).iState, iExpected);
     QCOMPARE(host.Board()->GetDeviceDoors(10).at(0).iState, int(TILE_MONITOR));
     // A state for a door nobody knows changes nothing.
+    const QList<EntranceGuard*> listBefore = host.Tiles();
     host.SetState(77, 1, DOOR_ALARM);
-    QCOMPARE(host.Tiles().size(), 3);
-    QVERIFY(pWatch);
+    QCOMPARE(host.Tiles(), listBefore);
+    QCOMPARE(bool(pWatch), !bRebuilt || pWatch);
 }
 
 void tst_TileBoard::stateOfUnshownDoorIsRemembered()
@@ -385,20 +390,125 @@ void tst_TileBoard::layoutRequestsOfABurstMakeOnePass()
     QSignalSpy spyRefresh(host.Board(), &EntranceGuardGraphics::SignalRefreshScene);
     QSignalSpy spyHeight(host.Board(), &EntranceGuardGraphics::SignalSetSceneHeight);
     host.Widget()->ShowDoors({1, 2, 3}, true);
-    // Each tile and each device asks for a layout; none has run yet.
+    // Each tile and each device asks for a layout; one pass has placed them all by the time
+    // the call returns.
     QCOMPARE(spyRefresh.count(), 12 + 3);
-    QVERIFY(host.Board()->IsLayoutPending());
-    QCOMPARE(spyHeight.count(), 0);
-    for (const EntranceGuard* pGuard : host.Tiles())
-        QVERIFY(!pGuard->isVisible());
-    // The queued pass runs once from the event loop.
-    QTRY_VERIFY(!host.Board()->IsLayoutPending());
+    QVERIFY(!host.Board()->IsLayoutPending());
     QCOMPARE(Positions(host.Tiles()).size(), 12);
     QCOMPARE(host.Tiles().at(6)->pos().toPoint(), QPoint(10 + 197, 134));
     // The scene was narrowed when the board was first laid out, so the height report changes
     // nothing and no second pass follows.
     QCOMPARE(spyHeight.count(), 1);
     QCOMPARE(spyHeight.at(0).at(0).toInt(), 382);
+
+    // Devices appended by host messages of one turn are laid out once, from the event loop.
+    spyHeight.clear();
+    const int64_t iFirst = site.Devices()->AddAcsDevice("Added", 2, true);
+    const int64_t iSecond = site.Devices()->AddAcsDevice("Added", 2, true);
+    host.Board()->OnUpdateDeviceFinshed(iFirst);
+    host.Board()->OnUpdateDeviceFinshed(iSecond);
+    QCOMPARE(host.Tiles().size(), 16);
+    QVERIFY(host.Board()->IsLayoutPending());
+    QCOMPARE(spyHeight.count(), 0);
+    QVERIFY(!host.Tiles().last()->isVisible());
+    QTRY_VERIFY(!host.Board()->IsLayoutPending());
+    QCOMPARE(spyHeight.count(), 1);
+    QCOMPARE(Positions(host.Tiles()).size(), 16);
+}
+
+void tst_TileBoard::callsLeaveTheGridInPlace_data()
+{
+    QTest::addColumn<QString>("strBefore"); // what leaves a layout to do just before the locate
+    QTest::addColumn<int>("iRows");
+
+    QTest::newRow("one tile, then 30 doors shown") << "show" << 10;
+    QTest::newRow("30 tiles appended by a device update") << "append" << 11;
+    QTest::newRow("board rebuilt for a disabled door") << "disable" << 10;
+    QTest::newRow("view scrolled after tiles were appended") << "scroll" << 11;
+}
+
+void tst_TileBoard::callsLeaveTheGridInPlace()
+{
+    QFETCH(QString, strBefore);
+    QFETCH(int, iRows);
+
+    BoardSite site(SiteJson({AcsDevice(1, 1), AcsDevice(2, 30)}));
+    BoardHost host(600, 400); // three columns
+    host.Show(strBefore == "disable" ? QVector<int64_t>{1, 2} : QVector<int64_t>{1});
+    QScrollBar* pBar = host.View()->verticalScrollBar();
+    int64_t iDevice = 2;
+    if (strBefore == "append" || strBefore == "scroll")
+        iDevice = site.Devices()->AddAcsDevice("Added", 30, true);
+
+    // From here on, one turn of the event loop.
+    if (strBefore == "show")
+        host.Widget()->ShowDoors({2}, true);
+    else if (strBefore == "disable")
+        host.Widget()->SetDoorState(1, 1, false, DOOR_DISABLED);
+    else
+        host.Board()->OnUpdateDeviceFinshed(iDevice); // as its host message would
+    if (strBefore == "scroll") {
+        host.View()->SetScrollPos(248);
+    } else {
+        // A call of the console returns with the scene as tall as the grid; host messages
+        // leave the pass to the locate.
+        if (strBefore != "append")
+            QCOMPARE(host.Scene()->sceneRect().height(), qreal(10 + iRows * 124 + 10));
+        // Door 7 of the 30-door device is on the third row whatever came before it.
+        host.Widget()->SetDoorState(7, iDevice, true, DOOR_LOCATE);
+        QVERIFY(host.Tile(iDevice, 7)->IsHighlight());
+    }
+    QCOMPARE(host.Scene()->sceneRect().height(), qreal(10 + iRows * 124 + 10));
+    QCOMPARE(pBar->maximum(), 10 + iRows * 124 + 10 - host.View()->viewport()->height());
+    QCOMPARE(pBar->value(), 248);
+    QVERIFY(host.Tile(iDevice, 7)->isVisible());
+    QCOMPARE(host.Tile(iDevice, 7)->pos().y(), qreal(10 + 2 * 124));
+}
+
+void tst_TileBoard::locateRightAfterAddGraphics()
+{
+    BoardSite site(SiteJson({AcsDevice(1, 1), AcsDevice(2, 30)}));
+    QWidget window;
+    window.resize(1000, 800);
+    auto* pWidget = new EntranceGuardWidget(&window);
+    pWidget->resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The scene rectangle is set already, so nothing but the pending pass lays the fresh
+    // board out; the locate in the same turn must not find it without columns.
+    pWidget->AddGraphics(GraphicsGeometry_t{QRectF(0, 0, 1, 1), true}, QStringLiteral("1"),
+                         QVariant());
+    pWidget->SetDoorState(7, 2, true, DOOR_LOCATE);
+    EntranceGuardGraphics* pBoard = pWidget->GetGraphicsView()->CurrentGraphics();
+    QVERIFY(pBoard->FindEntranceGuard(2, 7)->IsHighlight());
+    // Every door of the site: 31 tiles on 11 rows; door 7 of device 2 is 8th, on the third.
+    QCOMPARE(pWidget->GetGraphicsView()->verticalScrollBar()->value(), 248);
+    QCOMPARE(pBoard->FindEntranceGuard(2, 7)->pos().y(), qreal(10 + 2 * 124));
+}
+
+void tst_TileBoard::rebuildBeforeAnyShowDoorsLeavesBoardEmpty()
+{
+    BoardSite site(MixedSite());
+    BoardHost host;
+    QCOMPARE(host.Tiles().size(), 8);
+    QVERIFY(host.Board()->GetShowIDs().isEmpty());
+    QPointer<EntranceGuard> pOld = host.Tile(10, 1);
+    // A disabled door rebuilds the board from the last ShowDoors, and there was none.
+    host.SetState(10, 1, DOOR_DISABLED);
+    QVERIFY(host.Tiles().isEmpty());
+    QCOMPARE(host.Board()->GetDeviceDoors(10).at(0).iState, int(TILE_HIDDEN));
+    // A state for the disabled door rebuilds again, still from nothing.
+    host.SetState(10, 1, DOOR_CLOSE);
+    QVERIFY(host.Tiles().isEmpty());
+    QCOMPARE(host.Board()->GetDeviceDoors(10).at(0).iState, int(TILE_MONITOR));
+    QTRY_VERIFY(!pOld);
+    const QImage img = RenderScene(host.Scene(), QRectF(0, 0, 990, 600), Qt::white);
+    QImage imgBlank(img.size(), img.format());
+    imgBlank.fill(Qt::white);
+    QCOMPARE(img, imgBlank);
+    // The records stay: a ShowDoors brings the tiles back.
+    host.Show({10});
+    QCOMPARE(host.Tiles().size(), 3);
 }
 
 void tst_TileBoard::locateHighlightsOnlyThatDoor()
@@ -519,6 +629,85 @@ void tst_TileBoard::relaysCarryAddressAndPressMarks()
     QCOMPARE(spyOpen.at(1).at(0).toInt(), 1);
 }
 
+void tst_TileBoard::pressMarks_data()
+{
+    QTest::addColumn<QStringList>("listSteps"); // tile actions relayed in order
+    QTest::addColumn<int>("iPressedIndex");
+    // Each tile's press flag after the last step, "set" when that step set it.
+    QTest::addColumn<QString>("strMarks");
+
+    // Tiles A and B are online, C and D offline.
+    QTest::newRow("online tile") << QStringList{"open A"} << 0 << "A:set0 B:0 C:0 D:0";
+    QTest::newRow("offline tile") << QStringList{"open C"} << 2 << "A:0 B:0 C:set1 D:0";
+    QTest::newRow("online after online")
+        << QStringList{"open A", "close B"} << 1 << "A:set0 B:set0 C:0 D:0";
+    QTest::newRow("offline after online")
+        << QStringList{"open A", "cancel C"} << 2 << "A:set0 B:0 C:set1 D:0";
+    // The mark of an offline tile stays when another tile is pressed.
+    QTest::newRow("online after offline")
+        << QStringList{"open C", "open A"} << 0 << "A:set0 B:0 C:1 D:0";
+    QTest::newRow("offline after offline")
+        << QStringList{"cancel C", "close D"} << 3 << "A:0 B:0 C:1 D:set1";
+    QTest::newRow("same offline tile again")
+        << QStringList{"open C", "close C"} << 2 << "A:0 B:0 C:set1 D:0";
+    QTest::newRow("live and clicks mark nothing")
+        << QStringList{"open C", "live A", "click B", "double D"} << 2 << "A:0 B:0 C:1 D:0";
+}
+
+void tst_TileBoard::pressMarks()
+{
+    QFETCH(QStringList, listSteps);
+    QFETCH(int, iPressedIndex);
+    QFETCH(QString, strMarks);
+
+    BoardSite site(SiteJson({AcsDevice(10, 2), AcsDevice(11, 2, false)}));
+    BoardHost host;
+    host.Show({10, 11});
+    const QMap<QChar, EntranceGuard*> mapTiles{{'A', host.Tile(10, 1)},
+                                               {'B', host.Tile(10, 2)},
+                                               {'C', host.Tile(11, 1)},
+                                               {'D', host.Tile(11, 2)}};
+    QVERIFY(mapTiles.value('A')->IsOnline() && !mapTiles.value('C')->IsOnline());
+    QSignalSpy spyOpen(host.Board(), &EntranceGuardGraphics::SignalOpen);
+    for (const QString& strStep : listSteps) {
+        // A hover move shows and so clears the change marks of the steps before.
+        for (EntranceGuard* pGuard : mapTiles) {
+            QGraphicsSceneHoverEvent event(QEvent::GraphicsSceneHoverMove);
+            event.setPos(QPointF(20, 20));
+            host.Scene()->sendEvent(pGuard, &event);
+            QVERIFY(!pGuard->IsPressChanged());
+        }
+        EntranceGuard* pGuard = mapTiles.value(strStep.back());
+        const QString strAction = strStep.section(' ', 0, 0);
+        if (strAction == "open")
+            emit pGuard->SignalOpenBtnClicked();
+        else if (strAction == "close")
+            emit pGuard->SignalCloseBtnClicked();
+        else if (strAction == "cancel")
+            emit pGuard->SignalCancelBtnClicked();
+        else if (strAction == "live")
+            emit pGuard->SignalLiveBtnClicked();
+        else if (strAction == "click")
+            emit pGuard->SignalACSClicked();
+        else
+            emit pGuard->SignalACSDouBleClicked();
+    }
+    QStringList listMarks;
+    for (auto it = mapTiles.cbegin(); it != mapTiles.cend(); ++it)
+        listMarks << QStringLiteral("%1:%2%3")
+                         .arg(it.key())
+                         .arg(it.value()->IsPressChanged() ? "set" : "")
+                         .arg(int(it.value()->IsPressed()));
+    QCOMPARE(listMarks.join(' '), strMarks);
+    QCOMPARE(host.Board()->GetPressedIndex(), iPressedIndex);
+    // Marking never keeps the address from travelling.
+    if (listSteps.last().startsWith("open")) {
+        EntranceGuard* pLast = mapTiles.value(listSteps.last().back());
+        QCOMPARE(spyOpen.last().at(0).toInt(), pLast->GetNo());
+        QCOMPARE(spyOpen.last().at(1).value<int64_t>(), pLast->GetUniqueID());
+    }
+}
+
 void tst_TileBoard::tileDeletedFromItsOwnSignal()
 {
     BoardSite site(SiteJson({AcsDevice(10, 3)}));
@@ -615,6 +804,24 @@ void tst_TileBoard::ignoredHostMessages()
     QTRY_VERIFY(!host.Board()->HasDevice(11));
     QVERIFY(host.Board()->HasDevice(10));
     QCOMPARE(host.Tiles().size(), 2);
+}
+
+void tst_TileBoard::renameWithoutTileLeavesRecord()
+{
+    BoardSite site(SiteJson({AcsDevice(10, 2), AcsDevice(11, 2)}));
+    BoardHost host;
+    host.Show({10});
+    QVERIFY(site.Devices()->RenameChannel(11602, "Stored elsewhere"));
+    QVERIFY(site.Devices()->RenameChannel(10601, "Shown door"));
+    // Delivered in order: once the shown door has its name, the other rename was handled.
+    QTRY_COMPARE(host.Tile(10, 1)->GetDoorName(), QStringLiteral("Shown door"));
+    QCOMPARE(host.Board()->GetDeviceDoors(10).at(0).strName, QStringLiteral("Shown door"));
+    // No tile of that door was shown: its record keeps the name it was loaded with.
+    QCOMPARE(host.Board()->GetDeviceDoors(11).at(1).strName, QStringLiteral("Door 2"));
+    // A tile built later takes the channel's name from the host.
+    host.Show({11});
+    QCOMPARE(host.Tile(11, 2)->GetDoorName(), QStringLiteral("Stored elsewhere"));
+    QCOMPARE(host.Board()->GetDeviceDoors(11).at(1).strName, QStringLiteral("Door 2"));
 }
 
 void tst_TileBoard::subControllerRefresh()

@@ -78,6 +78,11 @@ void ACSGraphicsView::SetSceneHeight(int iHeight)
 
 void ACSGraphicsView::SetScrollPos(int iPos)
 {
+    // The scroll range follows the scene height of a pending layout.
+    for (EntranceGuardGraphics* pGraphics : qAsConst(m_listGraphics)) {
+        if (pGraphics)
+            pGraphics->FlushLayout();
+    }
     verticalScrollBar()->setSliderPosition(iPos);
 }
 

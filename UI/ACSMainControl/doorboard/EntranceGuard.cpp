@@ -1,7 +1,6 @@
 #include "EntranceGuard.h"
 
 #include "BoardLayout.h"
-#include "EntranceGuardGraphics.h"
 #include "LumGUI/LumGUI.h"
 
 #include <QFont>
@@ -110,8 +109,7 @@ void EntranceGuardButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* pEvent)
     emit SignalClicked();
 }
 
-EntranceGuard::EntranceGuard(EntranceGuardGraphics* pBoard,
-                             QSharedPointer<const TilePictures_t> pPictures)
+EntranceGuard::EntranceGuard(QGraphicsItem* pParent, QSharedPointer<const TilePictures_t> pPictures)
     : QGraphicsWidget(nullptr), m_pPictures(pPictures ? pPictures : TilePictures_t::Load())
 {
     setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -149,8 +147,9 @@ EntranceGuard::EntranceGuard(EntranceGuardGraphics* pBoard,
     m_rgbName =
         IsLightSkin(LumGUI::GetSkinVersion()) ? qRgb(0x23, 0x26, 0x29) : qRgb(238, 238, 238);
 
-    if (pBoard)
-        setParentItem(pBoard->TileParent());
+    // Parented last: the children built above join the scene with the tile, not one by one.
+    if (pParent)
+        setParentItem(pParent);
 }
 
 EntranceGuard::~EntranceGuard() = default;

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 
-class EntranceGuardGraphics;
 struct DoorNameLayout_t;
 
 // The pictures of a tile, loaded by file name from the current skin. The board loads one set
@@ -73,9 +72,8 @@ public:
     static constexpr int NAME_MARGIN = 4;
     static constexpr int NAME_LINES = 2;
 
-    // Without pictures the tile loads its own. The board places the tile under one of its
-    // tile groups; see EntranceGuardGraphics.
-    explicit EntranceGuard(EntranceGuardGraphics* pBoard,
+    // Without pictures the tile loads its own. The board gives the item the tile goes under.
+    explicit EntranceGuard(QGraphicsItem* pParent = nullptr,
                            QSharedPointer<const TilePictures_t> pPictures = {});
     ~EntranceGuard() override;
 
@@ -87,6 +85,9 @@ public:
     void SetDoorName(const QString& strName);
     // Marks a press; the next hover move shows the open button's normal picture once.
     void SetPressed(bool bPressed);
+    // Position in the list of whoever holds the tile (-1: none), so that finding it there
+    // needs no search.
+    void SetListIndex(int iIndex) { m_iListIndex = iIndex; }
 
     int GetNo() const { return m_iNo; }
     int64_t GetUniqueID() const { return m_iUniqueID; }
@@ -108,6 +109,10 @@ public:
     // lines do not hold it; hovering the name then shows it whole.
     bool IsNameShortened() const;
     bool WasOpen() const { return m_bWasOpen; }
+    bool IsPressed() const { return m_bPressed; }
+    // A press mark the next hover move has not shown yet.
+    bool IsPressChanged() const { return m_bPressChanged; }
+    int GetListIndex() const { return m_iListIndex; }
     EntranceGuardButton* GetOpenButton() const { return m_pOpenBtn; }
     EntranceGuardButton* GetCloseButton() const { return m_pCloseBtn; }
     EntranceGuardButton* GetLiveButton() const { return m_pLiveBtn; }
@@ -139,8 +144,6 @@ protected:
     QVariant itemChange(GraphicsItemChange eChange, const QVariant& value) override;
 
 private:
-    friend class EntranceGuardGraphics;
-
     static bool InBox(const QPointF& pt, const QPointF& ptBox, int iWidth, int iHeight);
     // Marks the tile for repaint only when some view shows it; a tile scrolled in later paints
     // its state as it is then.
@@ -169,6 +172,5 @@ private:
     bool m_bNameHovered = false;
     // Laid out at the first paint after the name changes.
     mutable std::unique_ptr<DoorNameLayout_t> m_pNameLayout;
-    // Position in the board's list, kept by the board so relays and locates need no search.
-    int m_iBoardIndex = -1;
+    int m_iListIndex = -1;
 };

@@ -73,7 +73,8 @@ private:
 EntranceGuardGraphics::EntranceGuardGraphics(ACSGraphicsView* pView, QGraphicsItem* pParent)
     : QGraphicsWidget(pParent), m_pView(pView),
       m_pDeviceManager(g_HostManagerTable.m_pDeviceManager),
-      m_pTreeModelExpand(g_HostManagerTable.m_pACSTreeModelExpand)
+      m_pTreeModelExpand(g_HostManagerTable.m_pACSTreeModelExpand),
+      m_records(m_pDeviceManager, m_pTreeModelExpand)
 {
     if (scene())
         connect(scene(), &QGraphicsScene::sceneRectChanged, this,
@@ -114,7 +115,7 @@ EntranceGuardGraphics::~EntranceGuardGraphics()
 
 bool EntranceGuardGraphics::ServicesReady() const
 {
-    return m_pDeviceManager && m_pTreeModelExpand;
+    return m_records.IsReady();
 }
 
 void EntranceGuardGraphics::SetGeometryInfo(const GraphicsGeometry_t& stuGeometry)
@@ -180,44 +181,13 @@ QVariant EntranceGuardGraphics::itemChange(GraphicsItemChange eChange, const QVa
     return QGraphicsWidget::itemChange(eChange, value);
 }
 
-QVector<DoorInfo_t> EntranceGuardGraphics::DiscoverDoors(const DeviceInfo_t& stuInfo)
-{
-    QVector<DoorInfo_t> vecDoors;
-    for (int64_t iChannelID : stuInfo.setChannelID) {
-        ChannelInfo_t stuChannel;
-        if (m_pDeviceManager->GetChannelInfo(iChannelID, stuChannel) != 0)
-            continue;
-        if (m_pTreeModelExpand->DeviceIsInExpandList(stuChannel.iUniqueID) &&
-            !m_pTreeModelExpand->IsExitsDoor(stuChannel.iUniqueID, stuChannel.iNo))
-            continue;
-        if (stuChannel.iType != UNIT_TYPE_DOOR)
-            continue;
-        DoorInfo_t stuDoor;
-        stuDoor.strName = QString::fromStdString(stuChannel.strName);
-        stuDoor.iChannelID = stuChannel.iChannelID;
-        stuDoor.iNo = stuChannel.iNo;
-        stuDoor.iState = TILE_MONITOR;
-        vecDoors.append(stuDoor);
-    }
-    return vecDoors;
-}
-
 void EntranceGuardGraphics::InitDeviceDoors()
 {
     BuildBatch batch(m_bBuilding, m_pPictures);
     ClearEntranceGuards();
-    m_mapDeviceDoors.clear();
-    std::vector<int64_t> vecIDs;
-    m_pDeviceManager->GetAllDeviceIDs(vecIDs);
-    for (int64_t iUniqueID : vecIDs) {
-        if (m_pDeviceManager->GetDeviceType(iUniqueID) != DEVICE_TYPE_ACS)
-            continue;
-        DeviceInfo_t stuInfo;
-        if (m_pDeviceManager->GetDeviceInfo(iUniqueID, stuInfo) != 0)
-            continue;
-        m_mapDeviceDoors.insert(iUniqueID, DiscoverDoors(stuInfo));
+    const QVector<int64_t> vecLoaded = m_records.Load();
+    for (int64_t iUniqueID : vecLoaded)
         emit SignalRefreshACSInfo(iUniqueID, true);
-    }
 }
 
 QGraphicsItem* EntranceGuardGraphics::TileParent()
@@ -230,8 +200,8 @@ QGraphicsItem* EntranceGuardGraphics::TileParent()
 
 int EntranceGuardGraphics::AddEntranceGuard()
 {
-    auto* pGuard = new EntranceGuard(this, m_pPictures);
-    pGuard->m_iBoardIndex = m_listGuards.size();
+    auto* pGuard = new EntranceGuard(TileParent(), m_pPictures);
+    pGuard->SetListIndex(m_listGuards.size());
     m_listGuards.append(pGuard);
     connect(pGuard, &EntranceGuard::SignalOpenBtnClicked, this,
             &EntranceGuardGraphics::OnOpenBtnClicked);
@@ -245,38 +215,17 @@ int EntranceGuardGraphics::AddEntranceGuard()
     connect(pGuard, &EntranceGuard::SignalACSDouBleClicked, this,
             &EntranceGuardGraphics::OnACSDoubleClicked);
     emit SignalRefreshScene();
-    return pGuard->m_iBoardIndex;
+    return pGuard->GetListIndex();
 }
 
-void EntranceGuardGraphics::FillEntranceGuard(EntranceGuard* pGuard, int64_t iUniqueID,
-                                              const DoorInfo_t& stuDoor)
+void EntranceGuardGraphics::FillEntranceGuard(EntranceGuard* pGuard, const ShownDoor_t& stuShown)
 {
-    QString strName;
-    bool bOnline = false;
-    ChannelInfo_t stuChannel;
-    if (m_pDeviceManager->GetChannelInfo(stuDoor.iChannelID, stuChannel) == 0) {
-        bOnline = m_pDeviceManager->IsDeviceOnline(stuChannel.iUniqueID);
-        if (m_pTreeModelExpand->DeviceIsInExpandList(stuChannel.iUniqueID)) {
-            if (!m_pTreeModelExpand->IsExitsDoor(stuChannel.iUniqueID, stuChannel.iNo)) {
-                strName = stuDoor.strName;
-            } else {
-                bOnline = m_pTreeModelExpand->GetSubControlStatus(
-                    stuChannel.iUniqueID,
-                    m_pTreeModelExpand->GetSubControlNo(stuChannel.iUniqueID, stuChannel.iNo));
-                strName = QString::fromStdString(stuChannel.strName);
-            }
-        } else {
-            strName = QString::fromStdString(stuChannel.strName);
-        }
-    } else {
-        strName = stuDoor.strName;
-        bOnline = false;
-    }
-
+    const int64_t iUniqueID = stuShown.iUniqueID;
+    const DoorInfo_t& stuDoor = stuShown.stuDoor;
     pGuard->SetUniqueID(iUniqueID);
     pGuard->SetNo(stuDoor.iNo);
-    pGuard->SetOnline(bOnline);
-    pGuard->SetDoorName(strName);
+    pGuard->SetOnline(stuShown.bOnline);
+    pGuard->SetDoorName(stuShown.strName);
     pGuard->SetState(static_cast<DoorTileState_e>(stuDoor.iState));
     m_hashGuards[DoorKey(iUniqueID, stuDoor.iNo)].append(pGuard);
     if (m_bLocate && iUniqueID == m_iLocateUniqueID && stuDoor.iNo == m_iLocateNo) {
@@ -291,7 +240,7 @@ void EntranceGuardGraphics::RetireEntranceGuard(EntranceGuard* pGuard)
     // operator, and is deleted once its own handler has returned.
     pGuard->blockSignals(true);
     pGuard->setVisible(false);
-    pGuard->m_iBoardIndex = -1;
+    pGuard->SetListIndex(-1);
     pGuard->deleteLater();
 }
 
@@ -301,7 +250,7 @@ void EntranceGuardGraphics::ClearEntranceGuards()
     for (int i = m_listGuards.size() - 1; i >= 0; --i) {
         EntranceGuard* pGuard = m_listGuards.at(i);
         pGuard->blockSignals(true);
-        pGuard->m_iBoardIndex = -1;
+        pGuard->SetListIndex(-1);
     }
     for (BoardTileGroup* pGroup : qAsConst(m_vecGroups)) {
         pGroup->setVisible(false);
@@ -329,9 +278,9 @@ void EntranceGuardGraphics::RemoveDeviceGuards(int64_t iUniqueID)
         RetireEntranceGuard(pGuard);
     }
     for (EntranceGuard* pGuard : qAsConst(m_listGuards)) {
-        if (pGuard->m_iBoardIndex < 0)
+        if (pGuard->GetListIndex() < 0)
             continue;
-        pGuard->m_iBoardIndex = listKept.size();
+        pGuard->SetListIndex(listKept.size());
         listKept.append(pGuard);
     }
     m_listGuards = listKept;
@@ -344,9 +293,16 @@ EntranceGuard* EntranceGuardGraphics::FindEntranceGuard(int64_t iUniqueID, int i
     return (it == m_hashGuards.constEnd() || it->isEmpty()) ? nullptr : it->first();
 }
 
-QVector<DoorInfo_t> EntranceGuardGraphics::GetDeviceDoors(int64_t iUniqueID) const
+const BoardLayout& EntranceGuardGraphics::GetLayout()
 {
-    return m_mapDeviceDoors.value(iUniqueID);
+    FlushLayout();
+    return m_layout;
+}
+
+int EntranceGuardGraphics::GetLayoutWidth()
+{
+    FlushLayout();
+    return m_layout.LayoutWidth();
 }
 
 void EntranceGuardGraphics::ShowDoors(const QVector<int64_t>& vecIDs, bool bDevice)
@@ -357,33 +313,19 @@ void EntranceGuardGraphics::ShowDoors(const QVector<int64_t>& vecIDs, bool bDevi
     m_vecShowIDs = vecIDs;
     for (int64_t iID : vecIDs)
         emit SignalRefreshACSInfo(iID, bDevice);
+    // The console may locate or read the grid right after; the tiles of this call are placed
+    // in one pass now.
+    FlushLayout();
 }
 
 void EntranceGuardGraphics::OnRefreshACSInfo(int64_t iUniqueID, bool bDevice)
 {
     BuildBatch batch(m_bBuilding, m_pPictures);
-    if (ServicesReady()) {
-        if (bDevice) {
-            // A copy: the records must not move under the loop.
-            const QVector<DoorInfo_t> vecDoors = m_mapDeviceDoors.value(iUniqueID);
-            for (const DoorInfo_t& stuDoor : vecDoors) {
-                const int iIndex = AddEntranceGuard();
-                FillEntranceGuard(m_listGuards.at(iIndex), iUniqueID, stuDoor);
-            }
-        } else {
-            ChannelInfo_t stuChannel;
-            const int64_t iDeviceID = m_pDeviceManager->GetChannelInfo(iUniqueID, stuChannel) == 0
-                                          ? stuChannel.iUniqueID
-                                          : 0;
-            const QVector<DoorInfo_t> vecDoors = m_mapDeviceDoors.value(iDeviceID);
-            for (const DoorInfo_t& stuDoor : vecDoors) {
-                if (stuDoor.iChannelID != iUniqueID)
-                    continue;
-                const int iIndex = AddEntranceGuard();
-                FillEntranceGuard(m_listGuards.at(iIndex), iDeviceID, stuDoor);
-                break;
-            }
-        }
+    // A copy: the records must not move under the loop.
+    const QVector<ShownDoor_t> vecShown = m_records.DoorsToShow(iUniqueID, bDevice);
+    for (const ShownDoor_t& stuShown : vecShown) {
+        const int iIndex = AddEntranceGuard();
+        FillEntranceGuard(m_listGuards.at(iIndex), stuShown);
     }
     emit SignalRefreshScene();
     update();
@@ -467,20 +409,12 @@ void EntranceGuardGraphics::SetDoorState(int iNo, int64_t iUniqueID, bool bScrol
     const bool bLocating = eType == DOOR_LOCATE;
     const int iState = TileStateForDoorType(eType);
     m_bLocate = bLocating;
+    // A locate reads tile places and scrolls against the scene height.
+    if (bLocating)
+        FlushLayout();
 
     // A locate compares no state and so never rebuilds.
-    int iOld = bLocating ? -1 : iState;
-    if (!bLocating) {
-        const auto it = m_mapDeviceDoors.find(iUniqueID);
-        if (it != m_mapDeviceDoors.end()) {
-            for (DoorInfo_t& stuDoor : *it) {
-                if (stuDoor.iNo != iNo)
-                    continue;
-                iOld = stuDoor.iState;
-                stuDoor.iState = iState;
-            }
-        }
-    }
+    const int iOld = bLocating ? -1 : m_records.SetDoorState(iUniqueID, iNo, iState);
 
     static const QVector<EntranceGuard*> s_vecNone;
     const auto itMatch = m_hashGuards.constFind(DoorKey(iUniqueID, iNo));
@@ -498,7 +432,7 @@ void EntranceGuardGraphics::SetDoorState(int iNo, int64_t iUniqueID, bool bScrol
             pGuard->SetHighlight(true);
             m_setHighlighted.insert(pGuard);
             // Before the first layout there are no columns and so no place to scroll to.
-            const int iScroll = m_layout.ScrollPos(pGuard->m_iBoardIndex);
+            const int iScroll = m_layout.ScrollPos(pGuard->GetListIndex());
             if (bScroll && m_pView && iScroll >= 0)
                 m_pView->SetScrollPos(iScroll);
         }
@@ -507,8 +441,10 @@ void EntranceGuardGraphics::SetDoorState(int iNo, int64_t iUniqueID, bool bScrol
             pGuard->SetState(static_cast<DoorTileState_e>(iState));
     }
 
-    if (iOld == TILE_HIDDEN || eType == DOOR_DISABLED)
+    if (iOld == TILE_HIDDEN || eType == DOOR_DISABLED) {
         Rebuild();
+        FlushLayout();
+    }
 }
 
 void EntranceGuardGraphics::Rebuild()
@@ -524,50 +460,23 @@ void EntranceGuardGraphics::Rebuild()
 void EntranceGuardGraphics::OnRemoveDevice(int64_t iUniqueID)
 {
     RemoveDeviceGuards(iUniqueID);
-    m_mapDeviceDoors.remove(iUniqueID);
+    m_records.RemoveDevice(iUniqueID);
 }
 
 void EntranceGuardGraphics::OnModifyChannel(int64_t iUniqueID)
 {
-    if (!ServicesReady())
-        return;
-    ChannelInfo_t stuChannel;
-    if (m_pDeviceManager->GetChannelInfo(iUniqueID, stuChannel) != 0)
-        return;
-    const auto it = m_mapDeviceDoors.constFind(stuChannel.iUniqueID);
-    if (it == m_mapDeviceDoors.constEnd())
-        return;
-    bool bKnown = false;
-    for (const DoorInfo_t& stuDoor : *it) {
-        if (stuDoor.iChannelID == iUniqueID) {
-            bKnown = true;
-            break;
-        }
-    }
-    if (bKnown)
-        RenameDoor(iUniqueID, QString::fromStdString(stuChannel.strName));
+    RenamedDoor_t stuDoor;
+    if (m_records.FindRenamedDoor(iUniqueID, &stuDoor))
+        RenameDoor(stuDoor);
 }
 
-void EntranceGuardGraphics::RenameDoor(int64_t iChannelID, const QString& strName)
+void EntranceGuardGraphics::RenameDoor(const RenamedDoor_t& stuDoor)
 {
-    ChannelInfo_t stuChannel;
-    int64_t iDeviceID = 0;
-    int iNo = 0;
-    if (m_pDeviceManager->GetChannelInfo(iChannelID, stuChannel) == 0) {
-        iDeviceID = stuChannel.iUniqueID;
-        iNo = stuChannel.iNo;
-    }
-    if (EntranceGuard* pGuard = FindEntranceGuard(iDeviceID, iNo)) {
-        pGuard->SetDoorName(strName);
-        const auto it = m_mapDeviceDoors.find(iDeviceID);
-        if (it != m_mapDeviceDoors.end()) {
-            for (DoorInfo_t& stuDoor : *it) {
-                if (stuDoor.iNo == iNo) {
-                    stuDoor.strName = strName;
-                    break;
-                }
-            }
-        }
+    // The record takes the new name only with a tile of that door on the board; otherwise it
+    // keeps the name it was loaded with.
+    if (EntranceGuard* pGuard = FindEntranceGuard(stuDoor.iUniqueID, stuDoor.iNo)) {
+        pGuard->SetDoorName(stuDoor.strName);
+        m_records.SetDoorName(stuDoor.iUniqueID, stuDoor.iNo, stuDoor.strName);
     }
     emit SignalRefreshScene();
     update();
@@ -575,19 +484,8 @@ void EntranceGuardGraphics::RenameDoor(int64_t iChannelID, const QString& strNam
 
 void EntranceGuardGraphics::OnUpdateDeviceFinshed(int64_t iUniqueID)
 {
-    if (!ServicesReady())
-        return;
-    if (m_pDeviceManager->GetDeviceType(iUniqueID) != DEVICE_TYPE_ACS)
-        return;
-    DeviceInfo_t stuInfo;
-    if (m_pDeviceManager->GetDeviceInfo(iUniqueID, stuInfo) != 0)
-        return;
-    if (!m_pDeviceManager->IsDeviceOnline(iUniqueID))
-        return;
-    const bool bKnown = m_mapDeviceDoors.contains(iUniqueID);
     // Remembered states go back to monitored; the tiles on the board keep theirs.
-    m_mapDeviceDoors.insert(iUniqueID, DiscoverDoors(stuInfo));
-    if (!bKnown)
+    if (m_records.UpdateDevice(iUniqueID) == DoorRecords::UPDATE_ADDED)
         emit SignalRefreshACSInfo(iUniqueID, true);
 }
 
@@ -597,7 +495,7 @@ int EntranceGuardGraphics::IndexOfSender(EntranceGuard** ppGuard) const
     *ppGuard = pGuard;
     if (!pGuard)
         return -1;
-    const int iIndex = pGuard->m_iBoardIndex;
+    const int iIndex = pGuard->GetListIndex();
     if (iIndex < 0 || iIndex >= m_listGuards.size() || m_listGuards.at(iIndex) != pGuard)
         return -1;
     return iIndex;

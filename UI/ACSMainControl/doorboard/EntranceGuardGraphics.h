@@ -2,13 +2,12 @@
 
 #include "BoardLayout.h"
 #include "DoorBoardTypes.h"
-#include "KorvLogic/DeviceTypes.h"
 #include "KorvLogic/IKorvLogicObserver.h"
+#include "doorboard/DoorRecords.h"
 
 #include <QGraphicsWidget>
 #include <QHash>
 #include <QList>
-#include <QMap>
 #include <QPair>
 #include <QPointer>
 #include <QSet>
@@ -28,13 +27,15 @@ namespace KorvModel {
 class ACSTreeModelExpand;
 }
 
-// The board of door tiles: keeps every access device's doors with their last state, shows the
-// doors of the chosen devices as tiles in a grid that follows the view's width and relays every
-// tile action with the door's address.
+// The board of door tiles: shows the doors of the chosen devices, as its door records give them,
+// as tiles in a grid that follows the view's width, finds and paints them and relays every tile
+// action with the door's address.
 //
-// Layout requests of one burst (tiles appended, rebuilds) are coalesced into one pass run from
-// the event loop; a scene-rectangle change (the view's resize) lays out at once. FlushLayout
-// runs a pending pass immediately.
+// Layout requests of one burst (tiles appended, rebuilds) are coalesced into one pass; a
+// scene-rectangle change (the view's resize) lays out at once. The batch is invisible to
+// callers: ShowDoors and SetDoorState return with the grid laid out, and a locate, the view's
+// scroll and the layout getters first run a pending pass (FlushLayout). Passes asked for by
+// host messages run from the event loop.
 class EntranceGuardGraphics : public QGraphicsWidget, public KorvLogic::IKorvLogicObserver
 {
     Q_OBJECT
@@ -53,17 +54,18 @@ public:
     void FlushLayout();
     bool IsLayoutPending() const { return m_bLayoutPending; }
 
-    // The item a new tile goes under: tiles are kept in groups of consecutive tiles below the
-    // board, so that painting and hit tests skip whole groups outside the view.
-    QGraphicsItem* TileParent();
-
     const QList<EntranceGuard*>& GetEntranceGuards() const { return m_listGuards; }
     // The first tile of that door in display order, or null.
     EntranceGuard* FindEntranceGuard(int64_t iUniqueID, int iNo) const;
-    QVector<DoorInfo_t> GetDeviceDoors(int64_t iUniqueID) const;
-    bool HasDevice(int64_t iUniqueID) const { return m_mapDeviceDoors.contains(iUniqueID); }
-    const BoardLayout& GetLayout() const { return m_layout; }
-    int GetLayoutWidth() const { return m_layout.LayoutWidth(); }
+    const DoorRecords& GetDoorRecords() const { return m_records; }
+    QVector<DoorInfo_t> GetDeviceDoors(int64_t iUniqueID) const
+    {
+        return m_records.GetDeviceDoors(iUniqueID);
+    }
+    bool HasDevice(int64_t iUniqueID) const { return m_records.HasDevice(iUniqueID); }
+    // Both run a pending layout first.
+    const BoardLayout& GetLayout();
+    int GetLayoutWidth();
     QVector<int64_t> GetShowIDs() const { return m_vecShowIDs; }
     bool IsShowDevice() const { return m_bShowDevice; }
     bool IsLocate() const { return m_bLocate; }
@@ -116,13 +118,15 @@ private:
     using DoorKey = QPair<int64_t, int>;
 
     void InitDeviceDoors();
-    QVector<DoorInfo_t> DiscoverDoors(const DeviceInfo_t& stuInfo);
+    // The item a new tile goes under: tiles are kept in groups of consecutive tiles below the
+    // board, so that painting and hit tests skip whole groups outside the view.
+    QGraphicsItem* TileParent();
     int AddEntranceGuard();
-    void FillEntranceGuard(EntranceGuard* pGuard, int64_t iUniqueID, const DoorInfo_t& stuDoor);
+    void FillEntranceGuard(EntranceGuard* pGuard, const ShownDoor_t& stuShown);
     void ClearEntranceGuards();
     void RemoveDeviceGuards(int64_t iUniqueID);
     void RetireEntranceGuard(EntranceGuard* pGuard);
-    void RenameDoor(int64_t iChannelID, const QString& strName);
+    void RenameDoor(const RenamedDoor_t& stuDoor);
     void Rebuild();
     void PlaceTiles();
     int IndexOfSender(EntranceGuard** ppGuard) const;
@@ -132,7 +136,6 @@ private:
 
     QPointer<ACSGraphicsView> m_pView;
     QList<EntranceGuard*> m_listGuards;
-    QMap<int64_t, QVector<DoorInfo_t>> m_mapDeviceDoors;
     QVector<int64_t> m_vecShowIDs;
     bool m_bShowDevice = false;
     int m_iPressedIndex = -1;
@@ -159,4 +162,5 @@ private:
     KorvLogic::IDeviceManager* m_pDeviceManager = nullptr;
     QPointer<KorvModel::ACSTreeModelExpand> m_pTreeModelExpand;
     bool m_bAttached = false;
+    DoorRecords m_records;
 };

@@ -5,6 +5,8 @@ list(APPEND PELMORA_UI_SOURCES
     ${PELMORA_DOORBOARD_DIR}/DoorBoardTypes.cpp
     ${PELMORA_DOORBOARD_DIR}/BoardLayout.h
     ${PELMORA_DOORBOARD_DIR}/BoardLayout.cpp
+    ${PELMORA_DOORBOARD_DIR}/DoorRecords.h
+    ${PELMORA_DOORBOARD_DIR}/DoorRecords.cpp
     ${PELMORA_DOORBOARD_DIR}/EntranceGuard.h
     ${PELMORA_DOORBOARD_DIR}/EntranceGuard.cpp
     ${PELMORA_DOORBOARD_DIR}/EntranceGuardGraphics.h
