@@ -154,6 +154,8 @@ private:
     QSharedPointer<const TilePictures_t> m_pPictures;
     bool m_bLayoutPending = false;
     bool m_bBuilding = false;
+    // Relays running: the tile that sent one is still on the stack and may not be deleted yet.
+    int m_iRelaying = 0;
     // Counts passes that placed tiles; a pass whose height report led to a nested pass leaves
     // the placing to that one.
     quint64 m_uPlacedPasses = 0;
