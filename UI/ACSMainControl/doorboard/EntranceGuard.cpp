@@ -3,6 +3,7 @@
 #include "BoardLayout.h"
 #include "LumGUI/LumGUI.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -10,6 +11,7 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTextLayout>
@@ -24,6 +26,7 @@ const QPointF k_ptOpenBtn(90, 65);
 const QPointF k_ptCloseBtn(120, 65);
 const QPointF k_ptLiveBtn(150, 65);
 const QPointF k_ptCancelBtn(95, 80);
+const QRect k_rcStatePicture(0, 5, 90, 90);
 
 QString ButtonPicture(const char* szName)
 {
@@ -42,6 +45,42 @@ void ShowPicture(EntranceGuardButton* pButton, const QPixmap& pix)
 {
     if (pButton->pixmap().cacheKey() != pix.cacheKey())
         pButton->setPixmap(pix);
+}
+
+// A state picture drawn once into the size it is shown at, as painting it scaled would draw
+// it, so that a paint copies it without scaling.
+QPixmap ScaledStatePicture(const QPixmap& pix)
+{
+    if (pix.isNull())
+        return pix;
+    const qreal dRatio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QSize size(qRound(k_rcStatePicture.width() * dRatio),
+                     qRound(k_rcStatePicture.height() * dRatio));
+    if (pix.size() == size && qFuzzyCompare(pix.devicePixelRatio(), dRatio))
+        return pix;
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter painter(&img);
+    painter.drawPixmap(QRect(QPoint(0, 0), size), pix);
+    painter.end();
+    QPixmap pixScaled = QPixmap::fromImage(img);
+    pixScaled.setDevicePixelRatio(dRatio);
+    return pixScaled;
+}
+
+// Whether the shown buttons' pictures, normal and hovered, lie inside the tile.
+bool ButtonsFitTile(const TilePictures_t& stuPictures)
+{
+    const QRectF rcTile(0, 0, BoardLayout::TILE_WIDTH, BoardLayout::TILE_HEIGHT);
+    const QPair<QPointF, const QPixmap*> aShown[] = {{k_ptOpenBtn, &stuPictures.pixOpen},
+                                                     {k_ptOpenBtn, &stuPictures.pixOpenHover},
+                                                     {k_ptCloseBtn, &stuPictures.pixClose},
+                                                     {k_ptCloseBtn, &stuPictures.pixCloseHover}};
+    for (const auto& shown : aShown) {
+        if (!rcTile.contains(QRectF(shown.first, QSizeF(shown.second->size()))))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -77,7 +116,8 @@ QSharedPointer<const TilePictures_t> TilePictures_t::Load()
                            EntranceGuard::CANCEL_HEIGHT);
     }
     for (int i = 0; i < PICTURE_COUNT; ++i)
-        pPictures->aState[i] = QPixmap(StatePicture(TilePictureFile(TilePicture_e(i))));
+        pPictures->aState[i] =
+            ScaledStatePicture(QPixmap(StatePicture(TilePictureFile(TilePicture_e(i)))));
     return pPictures;
 }
 
@@ -113,9 +153,13 @@ EntranceGuard::EntranceGuard(QGraphicsItem* pParent, QSharedPointer<const TilePi
     : QGraphicsWidget(nullptr), m_pPictures(pPictures ? pPictures : TilePictures_t::Load())
 {
     setFlag(QGraphicsItem::ItemIsSelectable, true);
-    // Nothing of the tile shows outside it; the scene also skips the children of tiles outside
-    // the view.
-    setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+    // Nothing of the tile shows outside it, and the scene skips the children of tiles outside
+    // the view. Button pictures of the skin's size lie inside the tile and need no clipping at
+    // every paint; larger ones are clipped.
+    if (ButtonsFitTile(*m_pPictures))
+        setFlag(QGraphicsItem::ItemContainsChildrenInShape, true);
+    else
+        setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
     // Tiles are never translucent; without this every repaint request asks all children.
     setFlag(QGraphicsItem::ItemDoesntPropagateOpacityToChildren, true);
     setAcceptHoverEvents(true);
@@ -343,20 +387,18 @@ void EntranceGuard::paint(QPainter* pPainter, const QStyleOptionGraphicsItem* pO
     else
         clrFrame = bLit ? QColor(0x4E79A5) : QColor(0x181A1C);
 
+    // A 1-pixel outline inside the tile's 180 x 100, so neighbours never share a pixel: the
+    // pixels a square-capped pen draws around (0, 0, 179, 99), filled rather than stroked.
     const QRect rcTile(0, 0, BoardLayout::TILE_WIDTH, BoardLayout::TILE_HEIGHT);
-    pPainter->fillRect(rcTile, bLight ? QColor(0xFFFFFF) : QColor(42, 46, 51));
-    QPen pen(clrFrame, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    pPainter->setPen(pen);
-    pPainter->setBrush(Qt::NoBrush);
-    // The outline's last pixel column and row stay inside the tile, so neighbours never share a
-    // pixel.
-    pPainter->drawRect(rcTile.adjusted(0, 0, -1, -1));
+    pPainter->fillRect(rcTile, clrFrame);
+    pPainter->fillRect(rcTile.adjusted(1, 1, -1, -1),
+                       bLight ? QColor(0xFFFFFF) : QColor(42, 46, 51));
 
     const TilePicture_e ePicture = TilePictureFor(m_iState, m_bOnline, m_bWasOpen);
     if (ePicture != PICTURE_NONE) {
         const QPixmap& pix = m_pPictures->aState[ePicture];
         if (!pix.isNull())
-            pPainter->drawPixmap(QRect(0, 5, 90, 90), pix);
+            pPainter->drawPixmap(k_rcStatePicture, pix);
     }
     PaintName(pPainter);
 }
