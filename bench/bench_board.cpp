@@ -15,7 +15,7 @@
 // the pairs' ratios.
 //
 // --short (or PELMORA_BENCH_SHORT=1) runs everything once on a small site, so that a broken
-// benchmark shows in CI; its figures mean nothing.
+// benchmark shows in CI; its figures mean nothing. --only NAME runs one line, for profiling.
 #include "ACSGraphicsView.h"
 #include "EntranceGuard.h"
 #include "EntranceGuardGraphics.h"
@@ -403,6 +403,16 @@ bool IsShortMode(int argc, char** argv)
     return qEnvironmentVariableIntValue("PELMORA_BENCH_SHORT") != 0;
 }
 
+// The line named by --only, or empty for all.
+QByteArray OnlyLine(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--only") == 0)
+            return QByteArray(argv[i + 1]);
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -421,44 +431,59 @@ int main(int argc, char** argv)
     Baseline baseline(nTiles);
     Ours ours(stuSize.nDevices);
     Ours oursSmall(stuSize.nSmallDevices);
+    // Every line after the first works on built boards.
+    ours.Build();
+    baseline.Build();
     oursSmall.Build();
 
-    std::vector<double> vecBytesOurs, vecBytesBase;
-    const Figure_t stuBuild = Interleave(
-        stuSize.nRuns,
-        [&] {
-            const double dMs = ours.Build();
-            vecBytesOurs.push_back(ours.BytesPerTile());
-            return dMs;
-        },
-        [&] {
-            const double dMs = baseline.Build();
-            vecBytesBase.push_back(baseline.BytesPerTile());
-            return dMs;
-        });
-    // The warm-up builds are not counted.
-    vecBytesOurs.erase(vecBytesOurs.begin());
-    vecBytesBase.erase(vecBytesBase.begin());
-    const Figure_t stuMemory = FigureOf(vecBytesOurs, vecBytesBase);
-
-    const Figure_t stuRelayout = Interleave(
-        stuSize.nRuns, [&] { return ours.Relayout(); }, [&] { return baseline.Relayout(); });
-    const Figure_t stuState = Interleave(
-        stuSize.nRuns, [&] { return ours.Update(vecAll, iBurst); },
-        [&] { return baseline.Update(vecAll, iBurst); });
-    const Figure_t stuScaling = Interleave(
-        stuSize.nRuns, [&] { return ours.Update(vecFirst, iBurst); },
-        [&] { return oursSmall.Update(vecFirst, iBurst); });
-    const Figure_t stuPaint = Interleave(
-        stuSize.nRuns, [&] { return ours.Paint(); }, [&] { return baseline.Paint(); });
-
-    // State figures are per 1000 updates.
+    const QByteArray only = OnlyLine(argc, argv);
+    auto wanted = [&](const char* szName) { return only.isEmpty() || only == szName; };
     const double dPer = 1000.0 / stuSize.nUpdates;
-    Print("board_build", stuBuild);
-    Print("board_memory", stuMemory);
-    Print("board_state", stuState, dPer);
-    Print("board_state_scaling", stuScaling, dPer);
-    Print("board_relayout", stuRelayout);
-    Print("board_paint", stuPaint);
+
+    if (wanted("board_build") || wanted("board_memory")) {
+        std::vector<double> vecBytesOurs, vecBytesBase;
+        const Figure_t stuBuild = Interleave(
+            stuSize.nRuns,
+            [&] {
+                const double dMs = ours.Build();
+                vecBytesOurs.push_back(ours.BytesPerTile());
+                return dMs;
+            },
+            [&] {
+                const double dMs = baseline.Build();
+                vecBytesBase.push_back(baseline.BytesPerTile());
+                return dMs;
+            });
+        // The warm-up builds are not counted.
+        vecBytesOurs.erase(vecBytesOurs.begin());
+        vecBytesBase.erase(vecBytesBase.begin());
+        Print("board_build", stuBuild);
+        Print("board_memory", FigureOf(vecBytesOurs, vecBytesBase));
+    }
+    if (wanted("board_state")) {
+        // State figures are per 1000 updates.
+        Print("board_state",
+              Interleave(
+                  stuSize.nRuns, [&] { return ours.Update(vecAll, iBurst); },
+                  [&] { return baseline.Update(vecAll, iBurst); }),
+              dPer);
+    }
+    if (wanted("board_state_scaling")) {
+        Print("board_state_scaling",
+              Interleave(
+                  stuSize.nRuns, [&] { return ours.Update(vecFirst, iBurst); },
+                  [&] { return oursSmall.Update(vecFirst, iBurst); }),
+              dPer);
+    }
+    if (wanted("board_relayout")) {
+        Print("board_relayout", Interleave(
+                                    stuSize.nRuns, [&] { return ours.Relayout(); },
+                                    [&] { return baseline.Relayout(); }));
+    }
+    if (wanted("board_paint")) {
+        Print("board_paint",
+              Interleave(
+                  stuSize.nRuns, [&] { return ours.Paint(); }, [&] { return baseline.Paint(); }));
+    }
     return 0;
 }

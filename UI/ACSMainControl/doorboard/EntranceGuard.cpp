@@ -211,8 +211,15 @@ void EntranceGuard::RequestPaint()
     }
     const QRectF rcTile = sceneBoundingRect();
     for (QGraphicsView* pView : listViews) {
-        const QRect rcViewport = pView->viewport()->rect();
-        if (pView->isVisible() && pView->mapToScene(rcViewport).boundingRect().intersects(rcTile)) {
+        if (!pView->isVisible())
+            continue;
+        // The part of the scene the view shows; a scrolled view only translates.
+        const QRectF rcViewport(pView->viewport()->rect());
+        const QTransform transform = pView->viewportTransform();
+        const QRectF rcSeen = transform.type() <= QTransform::TxTranslate
+                                  ? rcViewport.translated(-transform.dx(), -transform.dy())
+                                  : transform.inverted().mapRect(rcViewport);
+        if (rcSeen.intersects(rcTile)) {
             update();
             return;
         }
