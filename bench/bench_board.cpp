@@ -1,11 +1,21 @@
-// The door board against plain Qt doing the same work directly, in a shown 1600 x 1000 view:
+// The door board against plain Qt doing the same work directly, each in its own shown
+// 1600 x 1000 view:
 //  board_build     show 10,000 doors (2,500 devices x 4) on an empty board until laid out and
 //                  painted, against adding the same items to a scene and placing them in one pass;
+//  board_memory    bytes held per shown tile after that build (heap in use before and after);
 //  board_state     door-state updates in bursts of 500, painted after each burst, per 1000
 //                  updates, against setting the state of a known item and updating it;
 //  board_state_scaling  updates of the same 1,000 doors on a board of 10,000 against one of
 //                  1,000;
-//  board_relayout  a width change at 10,000 doors against one placement pass.
+//  board_relayout  a width change at 10,000 doors against one placement pass;
+//  board_paint     one full viewport painted, then a scroll pass from top to bottom.
+//
+// Both sides are built first and then measured in turns, the side going first swapped every
+// pair, after one unmeasured run each; figures are medians. A second line gives the range of
+// the pairs' ratios.
+//
+// --short (or PELMORA_BENCH_SHORT=1) runs everything once on a small site, so that a broken
+// benchmark shows in CI; its figures mean nothing. --only NAME runs one line, for profiling.
 #include "ACSMainControl/doorboard/ACSGraphicsView.h"
 #include "ACSMainControl/doorboard/EntranceGuard.h"
 #include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
@@ -22,9 +32,12 @@
 #include <QGraphicsView>
 #include <QGraphicsWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <random>
 #include <vector>
@@ -35,13 +48,71 @@ const int k_iViewWidth = 1600;
 const int k_iViewHeight = 1000;
 const int k_iDoorsPerDevice = 4;
 
-double MedianMs(int iRuns, const std::function<double()>& fnRun)
+struct BenchSize_t
 {
-    std::vector<double> vec;
-    for (int i = 0; i < iRuns; ++i)
-        vec.push_back(fnRun());
+    int nDevices = 2500;     // the big board
+    int nSmallDevices = 250; // the board of the scaling line
+    int nUpdates = 20000;
+    int iBurst = 500;
+    int nRuns = 9;
+};
+
+BenchSize_t ShortSize()
+{
+    BenchSize_t stuSize;
+    stuSize.nDevices = 40;
+    stuSize.nSmallDevices = 10;
+    stuSize.nUpdates = 200;
+    stuSize.iBurst = 50;
+    stuSize.nRuns = 1;
+    return stuSize;
+}
+
+double Median(std::vector<double> vec)
+{
     std::sort(vec.begin(), vec.end());
-    return vec[vec.size() / 2];
+    const size_t n = vec.size();
+    return n % 2 ? vec[n / 2] : (vec[n / 2 - 1] + vec[n / 2]) / 2;
+}
+
+struct Figure_t
+{
+    double dOurs = 0;
+    double dBaseline = 0;
+    double dMinRatio = 0;
+    double dMaxRatio = 0;
+};
+
+Figure_t FigureOf(const std::vector<double>& vecOurs, const std::vector<double>& vecBaseline)
+{
+    Figure_t stuFigure;
+    stuFigure.dOurs = Median(vecOurs);
+    stuFigure.dBaseline = Median(vecBaseline);
+    std::vector<double> vecRatios;
+    for (size_t i = 0; i < vecOurs.size(); ++i)
+        vecRatios.push_back(vecBaseline[i] > 0 ? vecOurs[i] / vecBaseline[i] : 0.0);
+    stuFigure.dMinRatio = *std::min_element(vecRatios.begin(), vecRatios.end());
+    stuFigure.dMaxRatio = *std::max_element(vecRatios.begin(), vecRatios.end());
+    return stuFigure;
+}
+
+// One unmeasured run of each side, then nRuns pairs, the side going first swapped every pair.
+Figure_t Interleave(int nRuns, const std::function<double()>& fnOurs,
+                    const std::function<double()>& fnBaseline)
+{
+    fnBaseline();
+    fnOurs();
+    std::vector<double> vecOurs, vecBaseline;
+    for (int i = 0; i < nRuns; ++i) {
+        if (i % 2 == 0) {
+            vecBaseline.push_back(fnBaseline());
+            vecOurs.push_back(fnOurs());
+        } else {
+            vecOurs.push_back(fnOurs());
+            vecBaseline.push_back(fnBaseline());
+        }
+    }
+    return FigureOf(vecOurs, vecBaseline);
 }
 
 void Settle()
@@ -52,11 +123,46 @@ void Settle()
     QCoreApplication::processEvents();
 }
 
-void Print(const char* szName, double dOurs, double dBaseline)
+// Heap in use, small blocks and mapped ones.
+double HeapBytes()
 {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 stuInfo = mallinfo2();
+    return double(stuInfo.uordblks + stuInfo.hblkhd);
+#else
+    return 0;
+#endif
+}
+
+void Print(const char* szName, const Figure_t& stuFigure, double dScale = 1.0)
+{
+    const double dOurs = stuFigure.dOurs * dScale;
+    const double dBaseline = stuFigure.dBaseline * dScale;
     std::printf("BENCH %s ours=%.3f baseline=%.3f ratio=%.3f\n", szName, dOurs, dBaseline,
                 dBaseline > 0 ? dOurs / dBaseline : 0.0);
+    std::printf("  range %s ratio=%.3f..%.3f\n", szName, stuFigure.dMinRatio, stuFigure.dMaxRatio);
     std::fflush(stdout);
+}
+
+// Paints the whole viewport once, then scrolls from top to bottom a quarter viewport at a
+// time, painting what each step exposes.
+double PaintPass(QGraphicsView* pView)
+{
+    QScrollBar* pBar = pView->verticalScrollBar();
+    pBar->setValue(0);
+    Settle();
+    QElapsedTimer timer;
+    timer.start();
+    pView->viewport()->repaint();
+    const int iStep = std::max(1, pView->viewport()->height() / 4);
+    for (int iPos = iStep; iPos <= pBar->maximum() + iStep - 1; iPos += iStep) {
+        pBar->setValue(std::min(iPos, pBar->maximum()));
+        QCoreApplication::processEvents();
+    }
+    const double dMs = timer.nsecsElapsed() / 1e6;
+    pBar->setValue(0);
+    Settle();
+    return dMs;
 }
 
 // The plain-Qt tile: a widget painting a pixmap, a text item and four pixmap children.
@@ -116,6 +222,7 @@ public:
     {
         Clear();
         Settle();
+        const double dHeap = HeapBytes();
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < m_nTiles; ++i) {
@@ -126,8 +233,11 @@ public:
         }
         Place(m_view.viewport()->width());
         Settle();
-        return timer.nsecsElapsed() / 1e6;
+        const double dMs = timer.nsecsElapsed() / 1e6;
+        m_dBytesPerTile = (HeapBytes() - dHeap) / m_nTiles;
+        return dMs;
     }
+    double BytesPerTile() const { return m_dBytesPerTile; }
 
     // One placement pass for a scene of that width.
     void Place(int iWidth)
@@ -141,8 +251,9 @@ public:
         m_scene.setSceneRect(0, 0, iWidth - 10, std::max(iRows * 124 + 10, k_iViewHeight));
     }
 
-    double Relayout(int iWidth)
+    double Relayout()
     {
+        const int iWidth = (m_iFlip++ % 2) ? k_iViewWidth : k_iViewWidth - 200;
         QElapsedTimer timer;
         timer.start();
         Place(iWidth);
@@ -166,8 +277,12 @@ public:
         return timer.nsecsElapsed() / 1e6;
     }
 
+    double Paint() { return PaintPass(&m_view); }
+
 private:
     int m_nTiles;
+    int m_iFlip = 0;
+    double m_dBytesPerTile = 0;
     QGraphicsScene m_scene;
     QGraphicsView m_view;
     QPixmap m_pixState;
@@ -212,19 +327,24 @@ public:
     {
         m_pWidget->ShowDoors({}, true);
         Settle();
+        const double dHeap = HeapBytes();
         QElapsedTimer timer;
         timer.start();
         m_pWidget->ShowDoors(m_vecDevices, true);
         Board()->FlushLayout();
         Settle();
         const double dMs = timer.nsecsElapsed() / 1e6;
-        if (Board()->GetEntranceGuards().size() != m_nDevices * k_iDoorsPerDevice)
+        const int nTiles = m_nDevices * k_iDoorsPerDevice;
+        m_dBytesPerTile = (HeapBytes() - dHeap) / nTiles;
+        if (Board()->GetEntranceGuards().size() != nTiles)
             qFatal("bench: %d tiles shown", int(Board()->GetEntranceGuards().size()));
         return dMs;
     }
+    double BytesPerTile() const { return m_dBytesPerTile; }
 
-    double Relayout(int iWidth)
+    double Relayout()
     {
+        const int iWidth = (m_iFlip++ % 2) ? k_iViewWidth : k_iViewWidth - 200;
         QElapsedTimer timer;
         timer.start();
         m_pWidget->resize(iWidth, k_iViewHeight);
@@ -250,8 +370,12 @@ public:
         return timer.nsecsElapsed() / 1e6;
     }
 
+    double Paint() { return PaintPass(m_pWidget->GetGraphicsView()); }
+
 private:
     int m_nDevices;
+    int m_iFlip = 0;
+    double m_dBytesPerTile = 0;
     std::unique_ptr<Sim::SimSite> m_pSite;
     std::vector<LumPluginAPI::IAbstractResourceManager*> m_listManagers;
     QWidget m_host;
@@ -270,51 +394,96 @@ std::vector<std::pair<int, int>> MakeUpdates(int nUpdates, int nTiles)
     return vec;
 }
 
+bool IsShortMode(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--short") == 0)
+            return true;
+    }
+    return qEnvironmentVariableIntValue("PELMORA_BENCH_SHORT") != 0;
+}
+
+// The line named by --only, or empty for all.
+QByteArray OnlyLine(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--only") == 0)
+            return QByteArray(argv[i + 1]);
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const bool bShort = IsShortMode(argc, argv);
     QApplication app(argc, argv);
-    const int nBig = 2500;
-    const int nSmall = 250;
-    const int nUpdates = 20000;
-    const int iBurst = 500;
+    const BenchSize_t stuSize = bShort ? ShortSize() : BenchSize_t();
+    const int nTiles = stuSize.nDevices * k_iDoorsPerDevice;
+    const int iBurst = stuSize.iBurst;
 
-    double dBuildOurs = 0, dBuildBase = 0, dRelayoutOurs = 0, dRelayoutBase = 0;
-    double dStateOurs = 0, dStateBase = 0, dScaleOurs10k = 0, dScaleOurs1k = 0;
-    // Updates of doors anywhere on the board, and of the first 1,000 doors only: the same doors
-    // at both sizes, so that only the size of the board differs.
-    const auto vecAll = MakeUpdates(nUpdates, nBig * k_iDoorsPerDevice);
-    const auto vecFirst = MakeUpdates(nUpdates, nSmall * k_iDoorsPerDevice);
-    {
-        Baseline baseline(nBig * k_iDoorsPerDevice);
-        dBuildBase = MedianMs(5, [&] { return baseline.Build(); });
-        int iFlip = 0;
-        dRelayoutBase = MedianMs(7, [&] {
-            return baseline.Relayout((iFlip++ % 2) ? k_iViewWidth : k_iViewWidth - 200);
-        });
-        dStateBase = MedianMs(5, [&] { return baseline.Update(vecAll, iBurst); });
-    }
-    {
-        Ours ours(nBig);
-        dBuildOurs = MedianMs(5, [&] { return ours.Build(); });
-        int iFlip = 0;
-        dRelayoutOurs = MedianMs(
-            7, [&] { return ours.Relayout((iFlip++ % 2) ? k_iViewWidth : k_iViewWidth - 200); });
-        dStateOurs = MedianMs(5, [&] { return ours.Update(vecAll, iBurst); });
-        dScaleOurs10k = MedianMs(5, [&] { return ours.Update(vecFirst, iBurst); });
-    }
-    {
-        Ours ours(nSmall);
-        ours.Build();
-        dScaleOurs1k = MedianMs(5, [&] { return ours.Update(vecFirst, iBurst); });
-    }
+    // Updates of doors anywhere on the board, and of the doors of the small board only: the
+    // same doors at both sizes, so that only the size of the board differs.
+    const auto vecAll = MakeUpdates(stuSize.nUpdates, nTiles);
+    const auto vecFirst = MakeUpdates(stuSize.nUpdates, stuSize.nSmallDevices * k_iDoorsPerDevice);
 
-    // State figures are per 1000 updates.
-    const double dPer = 1000.0 / nUpdates;
-    Print("board_build", dBuildOurs, dBuildBase);
-    Print("board_state", dStateOurs * dPer, dStateBase * dPer);
-    Print("board_state_scaling", dScaleOurs10k * dPer, dScaleOurs1k * dPer);
-    Print("board_relayout", dRelayoutOurs, dRelayoutBase);
+    Baseline baseline(nTiles);
+    Ours ours(stuSize.nDevices);
+    Ours oursSmall(stuSize.nSmallDevices);
+    // Every line after the first works on built boards.
+    ours.Build();
+    baseline.Build();
+    oursSmall.Build();
+
+    const QByteArray only = OnlyLine(argc, argv);
+    auto wanted = [&](const char* szName) { return only.isEmpty() || only == szName; };
+    const double dPer = 1000.0 / stuSize.nUpdates;
+
+    if (wanted("board_build") || wanted("board_memory")) {
+        std::vector<double> vecBytesOurs, vecBytesBase;
+        const Figure_t stuBuild = Interleave(
+            stuSize.nRuns,
+            [&] {
+                const double dMs = ours.Build();
+                vecBytesOurs.push_back(ours.BytesPerTile());
+                return dMs;
+            },
+            [&] {
+                const double dMs = baseline.Build();
+                vecBytesBase.push_back(baseline.BytesPerTile());
+                return dMs;
+            });
+        // The warm-up builds are not counted.
+        vecBytesOurs.erase(vecBytesOurs.begin());
+        vecBytesBase.erase(vecBytesBase.begin());
+        Print("board_build", stuBuild);
+        Print("board_memory", FigureOf(vecBytesOurs, vecBytesBase));
+    }
+    if (wanted("board_state")) {
+        // State figures are per 1000 updates.
+        Print("board_state",
+              Interleave(
+                  stuSize.nRuns, [&] { return ours.Update(vecAll, iBurst); },
+                  [&] { return baseline.Update(vecAll, iBurst); }),
+              dPer);
+    }
+    if (wanted("board_state_scaling")) {
+        Print("board_state_scaling",
+              Interleave(
+                  stuSize.nRuns, [&] { return ours.Update(vecFirst, iBurst); },
+                  [&] { return oursSmall.Update(vecFirst, iBurst); }),
+              dPer);
+    }
+    if (wanted("board_relayout")) {
+        Print("board_relayout", Interleave(
+                                    stuSize.nRuns, [&] { return ours.Relayout(); },
+                                    [&] { return baseline.Relayout(); }));
+    }
+    if (wanted("board_paint")) {
+        Print("board_paint",
+              Interleave(
+                  stuSize.nRuns, [&] { return ours.Paint(); }, [&] { return baseline.Paint(); }));
+    }
     return 0;
 }

@@ -8,7 +8,6 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
-#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QSet>
 #include <QSignalSpy>
@@ -91,6 +90,60 @@ private:
     bool m_bOk = false;
 };
 
+// The pixels a tile's name covers: the tile rendered with its name against the same tile
+// without one.
+QRect NamePixels(TileScene& tile)
+{
+    const QString strName = tile.pGuard->GetDoorName();
+    const QRectF rcTile = tile.pGuard->sceneBoundingRect();
+    const QImage imgWith = RenderScene(&tile.scene, rcTile);
+    tile.pGuard->SetDoorName(QString());
+    const QImage imgWithout = RenderScene(&tile.scene, rcTile);
+    tile.pGuard->SetDoorName(strName);
+    QRect rc;
+    for (int y = 0; y < imgWith.height(); ++y) {
+        for (int x = 0; x < imgWith.width(); ++x) {
+            if (imgWith.pixel(x, y) != imgWithout.pixel(x, y))
+                rc |= QRect(x, y, 1, 1);
+        }
+    }
+    return rc;
+}
+
+// The characters a drawn name must never hold: line breaks, controls and direction controls.
+bool IsForbiddenInName(QChar ch)
+{
+    const ushort u = ch.unicode();
+    return ch.category() == QChar::Other_Control || u == 0x2028 || u == 0x2029 ||
+           (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+void HoverTile(TileScene& tile, const QPointF& pt)
+{
+    QGraphicsSceneHoverEvent event(QEvent::GraphicsSceneHoverMove);
+    event.setPos(pt);
+    event.setScenePos(tile.pGuard->mapToScene(pt));
+    event.setScreenPos(tile.pGuard->mapToScene(pt).toPoint());
+    event.setLastScreenPos(tile.pGuard->mapToScene(pt).toPoint());
+    tile.scene.sendEvent(tile.pGuard, &event);
+}
+
+QWidget* ToolTipLabel()
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->objectName() == QLatin1String("qtooltip_label") && pWidget->isVisible())
+            return pWidget;
+    }
+    return nullptr;
+}
+
+QString ToolTipPlainText()
+{
+    QTextDocument doc;
+    doc.setHtml(QToolTip::text());
+    return doc.toPlainText().remove(QChar(0x200B));
+}
+
 } // namespace
 
 class tst_DoorTile : public QObject
@@ -118,6 +171,13 @@ private slots:
     void nameRule_data();
     void nameRule();
     void elidedNameToolTipIsPlainText();
+    void nameStaysAboveButtons_data();
+    void nameStaysAboveButtons();
+    void nameToolTipIsBounded();
+    void namePlaceAndColour_data();
+    void namePlaceAndColour();
+    void buttonToolTips_data();
+    void buttonToolTips();
 
     void hitBoxes_data();
     void hitBoxes();
@@ -289,8 +349,13 @@ void tst_DoorTile::hiddenTileIsHidden()
     tile.pGuard->SetState(TILE_HIDDEN);
     QVERIFY(!tile.pGuard->isVisible());
     QVERIFY(!tile.pGuard->GetOpenButton()->isVisible());
-    QVERIFY(!tile.pGuard->GetNameItem()->isVisible());
     QVERIFY(tile.scene.items(QPointF(100, 70)).isEmpty());
+    // Nothing of it is drawn, its name included.
+    tile.pGuard->SetDoorName(QStringLiteral("Hidden door"));
+    const QImage img = RenderScene(&tile.scene, QRectF(0, 0, 180, 100));
+    QImage imgEmpty(img.size(), img.format());
+    imgEmpty.fill(Qt::white);
+    QCOMPARE(img, imgEmpty);
 }
 
 void tst_DoorTile::nameRule_data()
@@ -348,8 +413,13 @@ void tst_DoorTile::nameRule()
     QCOMPARE(guard.GetDoorName(), strName);
     QCOMPARE(guard.GetShownName(), strShown);
     QCOMPARE(guard.IsNameElided(), bElided);
-    // Plain text: the item's document holds exactly the characters, no markup read.
-    QCOMPARE(guard.GetNameItem()->document()->toPlainText(), strShown);
+    // Plain text: the lines drawn hold exactly the characters, no markup read; a text longer
+    // than two lines ends in an ellipsis.
+    const QString strDrawn = guard.GetNameLines().join(QString());
+    if (strDrawn.endsWith(QChar(0x2026)))
+        QVERIFY2(strShown.startsWith(strDrawn.chopped(1)), qPrintable(strDrawn));
+    else
+        QCOMPARE(strDrawn, strShown);
 }
 
 void tst_DoorTile::elidedNameToolTipIsPlainText()
@@ -360,14 +430,220 @@ void tst_DoorTile::elidedNameToolTipIsPlainText()
     tile.pGuard->SetDoorName(strName);
     QVERIFY(tile.pGuard->IsNameElided());
 
-    // A mouse move over the name gives the name item its hover enter.
-    const QPointF ptName = tile.pGuard->GetNameItem()->mapToScene(QPointF(5, 5));
+    // A mouse move over the name is its hover enter.
+    const QPointF ptName =
+        tile.pGuard->mapToScene(tile.pGuard->GetNameRect().topLeft() + QPointF(5, 5));
     SendSceneMouse(&tile.scene, QEvent::GraphicsSceneMouseMove, ptName, Qt::NoButton);
     QTRY_VERIFY(QToolTip::isVisible());
     QTextDocument doc;
     doc.setHtml(QToolTip::text());
     QCOMPARE(doc.toPlainText(), strName);
     QVERIFY(QToolTip::text().contains(strName.toHtmlEscaped()));
+}
+
+void tst_DoorTile::nameStaysAboveButtons_data()
+{
+    QTest::addColumn<QString>("strName");
+    QTest::addColumn<QString>("strShownStart");
+
+    QTest::newRow("newlines") << QStringLiteral("North\nGate\nLevel 2\nWest")
+                              << QStringLiteral("North Gate Level 2");
+    QTest::newRow("carriage returns")
+        << QStringLiteral("A\rB\r\nC\n\rD") << QStringLiteral("A B C  D");
+    QTest::newRow("line and paragraph separators")
+        << QStringLiteral("Lab\u2028Room\u2029Two") << QStringLiteral("Lab Room Two");
+    QTest::newRow("tabs and form feeds")
+        << QStringLiteral("A\tB\fC\vD") << QStringLiteral("A B C D");
+    QTest::newRow("controls dropped")
+        << QStringLiteral("Do\x01or\x07 \x1b[31mred\x7f\u009b!") << QStringLiteral("Door [31mred!");
+    QTest::newRow("NUL dropped") << QString::fromUtf16(u"Gate\u0000 7", 7)
+                                 << QStringLiteral("Gate 7");
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("\u202EDoor 12 East") << QStringLiteral("Door 12 East");
+    QTest::newRow("override in the middle")
+        << QStringLiteral("Gate \u202Eevil\u202C x") << QStringLiteral("Gate evil x");
+    QTest::newRow("isolates and embeddings")
+        << QStringLiteral("\u2067abc\u202Bdef\u2069\u202A") << QStringLiteral("abcdef");
+    QTest::newRow("18 wide characters")
+        << QString(18, QChar(0x7814)) << QString(18, QChar(0x7814)) + QStringLiteral("...");
+    QTest::newRow("18 fullwidth letters")
+        << QString(18, QChar(0xFF37)) << QString(18, QChar(0xFF37)) + QStringLiteral("...");
+    QTest::newRow("18 capital Ws, one word")
+        << QString(18, QLatin1Char('W')) << QString(18, QLatin1Char('W'));
+    QTest::newRow("piled-up combining marks")
+        << QStringLiteral("Z") + QString(40, QChar(0x0301)) + QStringLiteral("a") +
+               QString(40, QChar(0x0316))
+        << QStringLiteral("Z");
+    QTest::newRow("piled-up marks on the second line")
+        << QStringLiteral("Door ") + QString(12, QLatin1Char('x')) + QString(40, QChar(0x030A))
+        << QStringLiteral("Door");
+    QTest::newRow("100,000 characters") << QString(100000, QLatin1Char('x'))
+                                        << QString(18, QLatin1Char('x')) + QStringLiteral("...");
+    QTest::newRow("unpaired surrogate")
+        << QString(QChar(0xD800)) + QStringLiteral("abc") << QStringLiteral("\uFFFDabc");
+    QTest::newRow("right-to-left name")
+        << QString::fromUtf8("باب المستودع الشمالي الكبير") << QString::fromUtf8("باب");
+    QTest::newRow("markup") << QStringLiteral("<b>Lab</b>\n<br>&amp;")
+                            << QStringLiteral("<b>Lab</b> <br>&am...");
+}
+
+void tst_DoorTile::nameStaysAboveButtons()
+{
+    QFETCH(QString, strName);
+    QFETCH(QString, strShownStart);
+
+    CodecScope scope("UTF-8");
+    TileScene tile;
+    tile.pGuard->SetDoorName(strName);
+    QCOMPARE(tile.pGuard->GetDoorName(), strName);
+    QVERIFY2(tile.pGuard->GetShownName().startsWith(strShownStart),
+             qPrintable(tile.pGuard->GetShownName().left(40)));
+    // What the tile draws of the name never meets a hit box, whatever the name holds.
+    const QRect rcName = NamePixels(tile);
+    QVERIFY(!rcName.isEmpty());
+    const QRectF rcDrawn = QRectF(rcName);
+    const QRectF aBoxes[] = {QRectF(tile.pGuard->GetOpenButton()->pos(), QSizeF(20, 20)),
+                             QRectF(tile.pGuard->GetCloseButton()->pos(), QSizeF(20, 20)),
+                             QRectF(tile.pGuard->GetLiveButton()->pos(), QSizeF(20, 20)),
+                             QRectF(tile.pGuard->GetCancelButton()->pos(), QSizeF(70, 24))};
+    for (const QRectF& rcBox : aBoxes) {
+        QVERIFY2(!rcDrawn.intersects(rcBox.adjusted(0, 0, 1, 1)),
+                 qPrintable(QStringLiteral("name drawn at %1,%2 %3x%4")
+                                .arg(rcName.x())
+                                .arg(rcName.y())
+                                .arg(rcName.width())
+                                .arg(rcName.height())));
+    }
+    // ... and stays inside the name's area above the buttons.
+    QVERIFY2(QRect(90, 10, 90, 55).contains(rcName),
+             qPrintable(QStringLiteral("name drawn at %1,%2 %3x%4")
+                            .arg(rcName.x())
+                            .arg(rcName.y())
+                            .arg(rcName.width())
+                            .arg(rcName.height())));
+    QVERIFY(tile.pGuard->GetNameRect().bottom() < tile.pGuard->GetOpenButton()->pos().y());
+    const QStringList listLines = tile.pGuard->GetNameLines();
+    QVERIFY(!listLines.isEmpty());
+    QVERIFY(listLines.size() <= 2);
+    for (const QString& strLine : listLines) {
+        for (QChar ch : strLine)
+            QVERIFY2(!IsForbiddenInName(ch), qPrintable(QString::number(ch.unicode(), 16)));
+    }
+
+    // A name the tile shows only in part is shown whole, cleaned, on hover.
+    if (tile.pGuard->IsNameShortened()) {
+        const QPointF ptName =
+            tile.pGuard->mapToScene(tile.pGuard->GetNameRect().topLeft() + QPointF(5, 5));
+        SendSceneMouse(&tile.scene, QEvent::GraphicsSceneMouseMove, ptName, Qt::NoButton);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QString strClean = CleanDoorName(strName);
+        const QString strTip = ToolTipPlainText();
+        if (strClean.size() <= 256)
+            QCOMPARE(strTip, strClean);
+        else
+            QCOMPARE(strTip, strClean.left(256) + QStringLiteral("..."));
+    }
+}
+
+void tst_DoorTile::nameToolTipIsBounded()
+{
+    CodecScope scope("UTF-8");
+    TileScene tile;
+    const QString strName = QString(100000, QLatin1Char('W'));
+    tile.pGuard->SetDoorName(strName);
+    const QPointF ptName =
+        tile.pGuard->mapToScene(tile.pGuard->GetNameRect().topLeft() + QPointF(5, 5));
+    SendSceneMouse(&tile.scene, QEvent::GraphicsSceneMouseMove, ptName, Qt::NoButton);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QWidget* pLabel = ToolTipLabel();
+    QVERIFY(pLabel);
+    // Some lines of a readable width, not one line of a million pixels.
+    QVERIFY2(pLabel->width() <= 800, qPrintable(QString::number(pLabel->width())));
+    QVERIFY(QToolTip::text().size() < 1000);
+    QCOMPARE(ToolTipPlainText(), QString(256, QLatin1Char('W')) + QStringLiteral("..."));
+    // Escaped as before.
+    QCOMPARE(DoorNameToolTip(QStringLiteral("<i>A</i> & B")),
+             QStringLiteral("<p style='white-space:pre-wrap'>&lt;i&gt;A&lt;/i&gt; &amp; B</p>"));
+}
+
+void tst_DoorTile::namePlaceAndColour_data()
+{
+    QTest::addColumn<QString>("strSkin");
+    QTest::addColumn<QColor>("clrName");
+    QTest::addColumn<QColor>("clrBackground");
+
+    QTest::newRow("dark") << "theme1" << QColor(238, 238, 238) << QColor(42, 46, 51);
+    QTest::newRow("light") << "themeWhite" << QColor(0x232629) << QColor(0xFFFFFF);
+}
+
+void tst_DoorTile::namePlaceAndColour()
+{
+    QFETCH(QString, strSkin);
+    QFETCH(QColor, clrName);
+    QFETCH(QColor, clrBackground);
+
+    // The colour is chosen when the tile is built.
+    LumGUI::SetSkinVersion(strSkin);
+    TileScene tile;
+    LumGUI::SetSkinVersion(QStringLiteral("theme1"));
+    tile.pGuard->SetDoorName(QStringLiteral("HIH"));
+    QCOMPARE(tile.pGuard->GetNameColour(), clrName);
+
+    // The text starts at (90, 10) plus the margin of 4, within one line's height.
+    const QRect rcName = NamePixels(tile);
+    QVERIFY2(rcName.left() >= 94 && rcName.left() <= 96,
+             qPrintable(QString::number(rcName.left())));
+    QVERIFY2(rcName.top() >= 14 && rcName.top() <= 20, qPrintable(QString::number(rcName.top())));
+    QVERIFY(rcName.bottom() < 14 + 17);
+
+    // The name's stems are drawn in the name colour.
+    LumGUI::SetSkinVersion(strSkin);
+    const QImage img = RenderScene(&tile.scene, tile.pGuard->sceneBoundingRect());
+    auto distance = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+    };
+    QColor clrFarthest = clrBackground;
+    for (int y = rcName.top(); y <= rcName.bottom(); ++y) {
+        for (int x = rcName.left(); x <= rcName.right(); ++x) {
+            const QColor clr = img.pixelColor(x, y);
+            if (distance(clr, clrBackground) > distance(clrFarthest, clrBackground))
+                clrFarthest = clr;
+        }
+    }
+    QVERIFY2(distance(clrFarthest, clrName) <= 12, qPrintable(clrFarthest.name()));
+}
+
+void tst_DoorTile::buttonToolTips_data()
+{
+    QTest::addColumn<QPointF>("pt");
+    QTest::addColumn<QString>("strTip");
+
+    QTest::newRow("open") << QPointF(100, 75) << EntranceGuard::tr("Open Door");
+    QTest::newRow("open edge") << QPointF(110, 85) << EntranceGuard::tr("Open Door");
+    QTest::newRow("close") << QPointF(130, 75) << EntranceGuard::tr("Close Door");
+    QTest::newRow("picture") << QPointF(40, 50) << QString();
+    QTest::newRow("hidden live") << QPointF(160, 75) << QString();
+    QTest::newRow("hidden cancel") << QPointF(145, 92) << QString();
+}
+
+void tst_DoorTile::buttonToolTips()
+{
+    QFETCH(QPointF, pt);
+    QFETCH(QString, strTip);
+
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    TileScene tile;
+    HoverTile(tile, pt);
+    if (strTip.isEmpty()) {
+        QCoreApplication::processEvents();
+        QVERIFY(!QToolTip::isVisible());
+        return;
+    }
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), strTip);
+    // Shown for a second, not for the ten seconds of a tip without its own time.
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
 }
 
 void tst_DoorTile::hitBoxes_data()

@@ -94,6 +94,9 @@ private slots:
     void pressMarks_data();
     void pressMarks();
     void tileDeletedFromItsOwnSignal();
+    void reShowFreesOldTilesAtOnce_data();
+    void reShowFreesOldTilesAtOnce();
+    void tileOutOfViewPaintsCurrentStateWhenScrolledIn();
 
     void hostMessagesFromWorkerThread();
     void ignoredHostMessages();
@@ -706,6 +709,83 @@ void tst_TileBoard::pressMarks()
         QCOMPARE(spyOpen.last().at(0).toInt(), pLast->GetNo());
         QCOMPARE(spyOpen.last().at(1).value<int64_t>(), pLast->GetUniqueID());
     }
+}
+
+void tst_TileBoard::reShowFreesOldTilesAtOnce_data()
+{
+    QTest::addColumn<int>("iHow");
+    QTest::newRow("show again") << 0;
+    QTest::newRow("rebuild") << 1;
+    QTest::newRow("device removed") << 2;
+}
+
+void tst_TileBoard::reShowFreesOldTilesAtOnce()
+{
+    QFETCH(int, iHow);
+
+    BoardSite site(SiteJson({AcsDevice(10, 40), AcsDevice(11, 2)}));
+    BoardHost host;
+    host.Show({10, 11});
+    QVector<QPointer<EntranceGuard>> vecOld;
+    for (EntranceGuard* pGuard : host.Tiles()) {
+        if (pGuard->GetUniqueID() == 10)
+            vecOld.append(pGuard);
+    }
+    QCOMPARE(vecOld.size(), 40);
+    // The old tiles are gone when the call returns, before any event is processed: the board
+    // never holds two sets of tiles at once.
+    if (iHow == 0)
+        host.Widget()->ShowDoors({10, 11}, true);
+    else if (iHow == 1)
+        host.Widget()->SetDoorState(1, 11, false, DOOR_DISABLED);
+    else
+        host.Board()->OnRemoveDevice(10);
+    for (const QPointer<EntranceGuard>& pOld : vecOld)
+        QVERIFY(pOld.isNull());
+    QCOMPARE(host.Tiles().size(), iHow == 2 ? 2 : 42);
+}
+
+void tst_TileBoard::tileOutOfViewPaintsCurrentStateWhenScrolledIn()
+{
+    SkinFolder skin;
+    BoardSite site(SiteJson({AcsDevice(10, 60)}));
+    BoardHost host(1000, 600);
+    host.Show({10});
+    QGraphicsView* pView = host.View();
+    EntranceGuard* pNear = host.Tile(10, 1);
+    EntranceGuard* pFar = host.Tile(10, 58);
+    auto seen = [&] { return pView->mapToScene(pView->viewport()->rect()).boundingRect(); };
+    QVERIFY(seen().intersects(pNear->sceneBoundingRect()));
+    QVERIFY(!seen().intersects(pFar->sceneBoundingRect()));
+
+    QList<QRectF> listChanged;
+    connect(host.Scene(), &QGraphicsScene::changed, host.Widget(),
+            [&](const QList<QRectF>& list) { listChanged += list; });
+    auto touched = [&](EntranceGuard* pGuard) {
+        for (const QRectF& rc : qAsConst(listChanged)) {
+            if (rc.intersects(pGuard->sceneBoundingRect()))
+                return true;
+        }
+        return false;
+    };
+    QCoreApplication::processEvents();
+    listChanged.clear();
+
+    // A tile no view shows is not marked for repaint...
+    host.SetState(10, 58, DOOR_ALARM);
+    QCoreApplication::processEvents();
+    QVERIFY(!touched(pFar));
+    // ... one in view is, as the scene reports.
+    host.SetState(10, 1, DOOR_ALARM);
+    QTRY_VERIFY(touched(pNear));
+    QCOMPARE(pFar->GetState(), int(TILE_ALARM));
+
+    // Scrolled in, the far tile shows the state it has now.
+    pView->verticalScrollBar()->setValue(int(pFar->scenePos().y()) - 10);
+    QVERIFY(seen().intersects(pFar->sceneBoundingRect()));
+    const QPoint ptPicture = pView->mapFromScene(pFar->mapToScene(QPointF(45, 50)));
+    QTRY_COMPARE(pView->viewport()->grab().toImage().pixelColor(ptPicture),
+                 skin.StateColour("door_alarm.png"));
 }
 
 void tst_TileBoard::tileDeletedFromItsOwnSignal()

@@ -58,6 +58,25 @@ void RegisterDoorBoardTypes();
 // The tile state a door state gives; -1 for DOOR_LOCATE, which changes no state.
 int TileStateForDoorType(int eType);
 
+// The state pictures under "./Skin/theme1/ACS/", in the order of their file names below.
+enum TilePicture_e : int
+{
+    PICTURE_NONE = -1,
+    PICTURE_OPEN = 0,
+    PICTURE_MONITOR_OPEN,
+    PICTURE_ONLINE,
+    PICTURE_MONITOR,
+    PICTURE_MONITOR_OFFLINE,
+    PICTURE_OFFLINE,
+    PICTURE_ALARM,
+    PICTURE_OPEN_ALARM,
+    PICTURE_COUNT
+};
+
+// The picture an online or offline tile shows in that state.
+TilePicture_e TilePictureFor(int iState, bool bOnline, bool bWasOpen);
+// Its file name under "./Skin/theme1/ACS/"; empty for PICTURE_NONE.
+QString TilePictureFile(TilePicture_e ePicture);
 // File name under "./Skin/theme1/ACS/" of the picture an online or offline tile shows; empty
 // when the state has none.
 QString TilePictureName(int iState, bool bOnline, bool bWasOpen);
@@ -68,3 +87,14 @@ bool IsLightSkin(const QString& strSkinVersion);
 // The text a tile shows for a door name: the first 18 characters and "..." when the name takes
 // more than 18 bytes in the local 8-bit encoding. A character outside the BMP is never split.
 QString ShortenDoorName(const QString& strName, bool* pbElided = nullptr);
+
+// A door name from a device made fit for one paragraph of plain text: line breaks, tabs and
+// other separators become spaces (a CR LF pair one space), control characters and the
+// embedding, override and isolate controls are dropped, so that the name can neither start new
+// lines nor turn the direction of text after it; an unpaired surrogate becomes U+FFFD.
+QString CleanDoorName(const QString& strName);
+
+// The full-name tool tip: the cleaned name, cut after 256 characters, HTML-escaped, in a
+// paragraph that keeps its spaces and wraps; a run of more than 30 characters without a space
+// gets break opportunities (U+200B), so that no name makes the tip wider than the screen.
+QString DoorNameToolTip(const QString& strName);

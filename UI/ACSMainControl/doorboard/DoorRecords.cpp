@@ -25,6 +25,7 @@ QVector<int64_t> DoorRecords::Load()
         return vecLoaded;
     std::vector<int64_t> vecIDs;
     m_pDeviceManager->GetAllDeviceIDs(vecIDs);
+    m_mapDeviceDoors.reserve(int(vecIDs.size()));
     for (int64_t iUniqueID : vecIDs) {
         if (m_pDeviceManager->GetDeviceType(iUniqueID) != DEVICE_TYPE_ACS)
             continue;

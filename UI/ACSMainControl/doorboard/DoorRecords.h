@@ -2,7 +2,7 @@
 
 #include "DoorBoardTypes.h"
 
-#include <QMap>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -87,5 +87,7 @@ private:
 
     KorvLogic::IDeviceManager* m_pDeviceManager = nullptr;
     QPointer<KorvModel::ACSTreeModelExpand> m_pTreeModelExpand;
-    QMap<int64_t, QVector<DoorInfo_t>> m_mapDeviceDoors;
+    // A hash, not a map: a state update looks its device up among tens of thousands; nothing
+    // walks the devices in id order.
+    QHash<int64_t, QVector<DoorInfo_t>> m_mapDeviceDoors;
 };

@@ -47,12 +47,12 @@ namespace {
 class BuildBatch
 {
 public:
-    BuildBatch(bool& bBuilding, QScopedPointer<TilePictures_t>& pPictures)
+    BuildBatch(bool& bBuilding, QSharedPointer<const TilePictures_t>& pPictures)
         : m_bBuilding(bBuilding), m_bOuter(!bBuilding)
     {
         if (!m_bOuter)
             return;
-        pPictures.reset(new TilePictures_t(TilePictures_t::Load()));
+        pPictures = TilePictures_t::Load();
         m_bBuilding = true;
     }
     ~BuildBatch()
@@ -200,7 +200,7 @@ QGraphicsItem* EntranceGuardGraphics::TileParent()
 
 int EntranceGuardGraphics::AddEntranceGuard()
 {
-    auto* pGuard = new EntranceGuard(TileParent(), m_pPictures.data());
+    auto* pGuard = new EntranceGuard(TileParent(), m_pPictures);
     pGuard->SetListIndex(m_listGuards.size());
     m_listGuards.append(pGuard);
     connect(pGuard, &EntranceGuard::SignalOpenBtnClicked, this,
@@ -236,25 +236,36 @@ void EntranceGuardGraphics::FillEntranceGuard(EntranceGuard* pGuard, const Shown
 
 void EntranceGuardGraphics::RetireEntranceGuard(EntranceGuard* pGuard)
 {
+    pGuard->SetListIndex(-1);
+    if (m_iRelaying == 0) {
+        delete pGuard;
+        return;
+    }
     // The tile may be the one whose click led here: it goes at once for the board and the
     // operator, and is deleted once its own handler has returned.
     pGuard->blockSignals(true);
     pGuard->setVisible(false);
-    pGuard->SetListIndex(-1);
     pGuard->deleteLater();
 }
 
 void EntranceGuardGraphics::ClearEntranceGuards()
 {
-    // Whole groups go: hiding and deleting a group takes its tiles along.
+    // Whole groups go: deleting a group takes its tiles along. They go now, so that a new set
+    // of tiles is never built while the old one still lives; only while a tile's own signal is
+    // being relayed do they wait for the event loop.
     for (int i = m_listGuards.size() - 1; i >= 0; --i) {
         EntranceGuard* pGuard = m_listGuards.at(i);
         pGuard->blockSignals(true);
         pGuard->SetListIndex(-1);
     }
-    for (BoardTileGroup* pGroup : qAsConst(m_vecGroups)) {
-        pGroup->setVisible(false);
-        pGroup->deleteLater();
+    for (int i = m_vecGroups.size() - 1; i >= 0; --i) {
+        BoardTileGroup* pGroup = m_vecGroups.at(i);
+        if (m_iRelaying == 0) {
+            delete pGroup;
+        } else {
+            pGroup->setVisible(false);
+            pGroup->deleteLater();
+        }
     }
     m_vecGroups.clear();
     m_listGuards.clear();
@@ -268,22 +279,23 @@ void EntranceGuardGraphics::ClearEntranceGuards()
 void EntranceGuardGraphics::RemoveDeviceGuards(int64_t iUniqueID)
 {
     QList<EntranceGuard*> listKept;
+    QList<EntranceGuard*> listGone;
     listKept.reserve(m_listGuards.size());
-    for (int i = m_listGuards.size() - 1; i >= 0; --i) {
-        EntranceGuard* pGuard = m_listGuards.at(i);
-        if (pGuard->GetUniqueID() != iUniqueID)
-            continue;
+    for (EntranceGuard* pGuard : qAsConst(m_listGuards)) {
+        if (pGuard->GetUniqueID() != iUniqueID) {
+            pGuard->SetListIndex(listKept.size());
+            listKept.append(pGuard);
+        } else {
+            listGone.prepend(pGuard);
+        }
+    }
+    m_listGuards = listKept;
+    // Last first.
+    for (EntranceGuard* pGuard : qAsConst(listGone)) {
         m_hashGuards.remove(DoorKey(iUniqueID, pGuard->GetNo()));
         m_setHighlighted.remove(pGuard);
         RetireEntranceGuard(pGuard);
     }
-    for (EntranceGuard* pGuard : qAsConst(m_listGuards)) {
-        if (pGuard->GetListIndex() < 0)
-            continue;
-        pGuard->SetListIndex(listKept.size());
-        listKept.append(pGuard);
-    }
-    m_listGuards = listKept;
     update();
 }
 
@@ -522,7 +534,9 @@ void EntranceGuardGraphics::Relay(void (EntranceGuardGraphics::*pSignal)(int, in
     if (bMarkPress)
         MarkPressed(pGuard, iIndex);
     const bool bKnown = iIndex >= 0;
+    ++m_iRelaying;
     emit(this->*pSignal)(bKnown ? pGuard->GetNo() : 0, bKnown ? pGuard->GetUniqueID() : 0);
+    --m_iRelaying;
 }
 
 void EntranceGuardGraphics::OnOpenBtnClicked()

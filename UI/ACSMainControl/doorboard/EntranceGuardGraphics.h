@@ -10,8 +10,8 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
-#include <QScopedPointer>
 #include <QSet>
+#include <QSharedPointer>
 #include <QVector>
 #include <cstdint>
 
@@ -150,10 +150,12 @@ private:
     QHash<DoorKey, QVector<EntranceGuard*>> m_hashGuards;
     QSet<EntranceGuard*> m_setHighlighted;
     QVector<BoardTileGroup*> m_vecGroups;
-    // Button pictures shared by the tiles of one build; loaded again for every build.
-    QScopedPointer<TilePictures_t> m_pPictures;
+    // Pictures shared by the tiles of one build; loaded again for every build.
+    QSharedPointer<const TilePictures_t> m_pPictures;
     bool m_bLayoutPending = false;
     bool m_bBuilding = false;
+    // Relays running: the tile that sent one is still on the stack and may not be deleted yet.
+    int m_iRelaying = 0;
     // Counts passes that placed tiles; a pass whose height report led to a nested pass leaves
     // the placing to that one.
     quint64 m_uPlacedPasses = 0;
