@@ -1,11 +1,13 @@
 // The console page against plain Qt doing the same visible work directly:
 //  console_init          construct and initialise the page over a generated site of 10,000
-//                        doors until its trees are built and the board is laid out, against a
-//                        QStandardItemModel tree of the same groups, devices and doors in a
-//                        QTreeView beside the same board of those doors;
+//                        doors until its trees are built and the board is laid out, against
+//                        QStandardItemModel trees of the same nodes in QTreeViews beside the
+//                        same board of those doors;
 //  console_init_scaling  ours at 10,000 doors against ours at 1,000;
 //  console_memory        heap the page holds at 10,000 doors against the baseline's (KiB in
 //                        the ours/baseline fields).
+// --short (or PELMORA_BENCH_SHORT=1) runs each once over 1,000 and 100 doors, so that CI keeps
+// this code building and running.
 #include "ACSMainControl/ACSMainControl.h"
 #include "ACSMainControl/doorboard/ACSGraphicsView.h"
 #include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
@@ -28,6 +30,7 @@
 #include <cstring>
 #include <functional>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -107,41 +110,60 @@ std::unique_ptr<ACSMainControl> BuildOurs(Site& site)
     return pPage;
 }
 
-// Baseline: the same groups, devices and doors as a plain item tree in a tree view, beside the
-// board showing the doors of every access device.
+// Baseline: the same nodes as our two trees (groups with their devices and door channels; regions
+// with their door channels), every node with a check box as ours, each tree in a plain item
+// model in a tree view (the region tree hidden, as ours starts), beside the board showing the
+// doors of every access device. The site's data already comes in our trees' order, so the
+// baseline does not sort.
 struct Baseline
 {
     QWidget widget;
-    QStandardItemModel model;
-    QTreeView* pTree = nullptr;
+    QStandardItemModel modelGroups;
+    QStandardItemModel modelRegions;
+    QTreeView* pGroupTree = nullptr;
+    QTreeView* pRegionTree = nullptr;
     EntranceGuardWidget* pBoard = nullptr;
 };
 
-void AddGroup(KorvLogic::IDeviceManager* pDevices, const GroupInfo_t& stuGroup,
-              const std::vector<GroupInfo_t>& vecGroups, QStandardItem* pParent,
-              QVector<int64_t>& vecShown)
+QStandardItem* NewNode(const std::string& strName)
 {
-    auto* pGroupItem = new QStandardItem(QString::fromStdString(stuGroup.strName));
-    pParent->appendRow(pGroupItem);
-    for (const GroupInfo_t& stuChild : vecGroups) {
-        if (stuChild.iParentID == stuGroup.iID)
-            AddGroup(pDevices, stuChild, vecGroups, pGroupItem, vecShown);
-    }
-    for (const int64_t iDevice : stuGroup.setMemberIDs) {
-        DeviceInfo_t stuDevice;
-        if (pDevices->GetDeviceInfo(iDevice, stuDevice) != 0)
-            continue;
-        auto* pDeviceItem = new QStandardItem(QString::fromStdString(stuDevice.strName));
-        pDeviceItem->setCheckable(true);
-        pGroupItem->appendRow(pDeviceItem);
-        for (const int64_t iChannel : stuDevice.setChannelID) {
-            ChannelInfo_t stuChannel;
-            if (pDevices->GetChannelInfo(iChannel, stuChannel) == 0)
-                pDeviceItem->appendRow(
-                    new QStandardItem(QString::fromStdString(stuChannel.strName)));
-        }
-        if (pDevices->GetDeviceType(iDevice) == DEVICE_TYPE_ACS)
-            vecShown.append(iDevice);
+    auto* pItem = new QStandardItem(QString::fromStdString(strName));
+    pItem->setEditable(false);
+    pItem->setCheckable(true);
+    pItem->setCheckState(Qt::Unchecked);
+    return pItem;
+}
+
+QStandardItem* NewChannelNode(KorvLogic::IDeviceManager* pDevices, int64_t iChannel)
+{
+    ChannelInfo_t stuChannel;
+    if (pDevices->GetChannelInfo(iChannel, stuChannel) != 0)
+        return nullptr;
+    return NewNode(stuChannel.strName);
+}
+
+template <typename Info, typename FillFn>
+void AddFolders(const std::vector<Info>& vecFolders, QStandardItem* pRoot, FillFn fnFill)
+{
+    std::multimap<int64_t, const Info*> mapChildren;
+    for (const Info& stuFolder : vecFolders)
+        mapChildren.emplace(stuFolder.iParentID, &stuFolder);
+    std::vector<std::pair<const Info*, QStandardItem*>> vecStack;
+    const auto range = mapChildren.equal_range(-1);
+    for (auto it = range.first; it != range.second; ++it)
+        vecStack.emplace_back(it->second, pRoot);
+    while (!vecStack.empty()) {
+        const auto stuPending = vecStack.back();
+        vecStack.pop_back();
+        QStandardItem* pItem = NewNode(stuPending.first->strName);
+        stuPending.second->appendRow(pItem);
+        const auto children = mapChildren.equal_range(stuPending.first->iID);
+        std::vector<const Info*> vecChildren;
+        for (auto it = children.first; it != children.second; ++it)
+            vecChildren.push_back(it->second);
+        for (auto it = vecChildren.rbegin(); it != vecChildren.rend(); ++it)
+            vecStack.emplace_back(*it, pItem);
+        fnFill(*stuPending.first, pItem);
     }
 }
 
@@ -150,22 +172,52 @@ std::unique_ptr<Baseline> BuildBaseline(Site& site)
     site.Fill();
     auto pBase = std::make_unique<Baseline>();
     auto* pLayout = new QHBoxLayout(&pBase->widget);
-    pBase->pTree = new QTreeView(&pBase->widget);
-    pBase->pTree->setFixedWidth(200);
+    pBase->pGroupTree = new QTreeView(&pBase->widget);
+    pBase->pGroupTree->setFixedWidth(200);
+    pBase->pGroupTree->setHeaderHidden(true);
+    pBase->pGroupTree->setUniformRowHeights(true);
+    pBase->pRegionTree = new QTreeView(&pBase->widget);
+    pBase->pRegionTree->setFixedWidth(200);
+    pBase->pRegionTree->setHeaderHidden(true);
+    pBase->pRegionTree->setUniformRowHeights(true);
+    pBase->pRegionTree->hide();
     pBase->pBoard = new EntranceGuardWidget(&pBase->widget);
-    pLayout->addWidget(pBase->pTree);
+    pLayout->addWidget(pBase->pGroupTree);
+    pLayout->addWidget(pBase->pRegionTree);
     pLayout->addWidget(pBase->pBoard);
     pBase->widget.resize(k_sizePage);
     KorvLogic::IDeviceManager* pDevices = site.Devices();
+
     std::vector<GroupInfo_t> vecGroups;
     pDevices->GetAllGroups(vecGroups);
     QVector<int64_t> vecShown;
-    for (const GroupInfo_t& stuGroup : vecGroups) {
-        if (stuGroup.iParentID == -1)
-            AddGroup(pDevices, stuGroup, vecGroups, pBase->model.invisibleRootItem(), vecShown);
-    }
-    pBase->pTree->setModel(&pBase->model);
-    pBase->pTree->expandToDepth(1);
+    AddFolders(vecGroups, pBase->modelGroups.invisibleRootItem(),
+               [&](const GroupInfo_t& stuGroup, QStandardItem* pGroupItem) {
+                   for (const int64_t iDevice : stuGroup.setMemberIDs) {
+                       DeviceInfo_t stuDevice;
+                       if (pDevices->GetDeviceInfo(iDevice, stuDevice) != 0)
+                           continue;
+                       QStandardItem* pDeviceItem = NewNode(stuDevice.strName);
+                       pGroupItem->appendRow(pDeviceItem);
+                       for (const int64_t iChannel : stuDevice.setChannelID) {
+                           if (QStandardItem* pChannel = NewChannelNode(pDevices, iChannel))
+                               pDeviceItem->appendRow(pChannel);
+                       }
+                       if (pDevices->GetDeviceType(iDevice) == DEVICE_TYPE_ACS)
+                           vecShown.append(iDevice);
+                   }
+               });
+    std::vector<RegionInfo_t> vecRegions;
+    pDevices->GetAllRegions(vecRegions);
+    AddFolders(vecRegions, pBase->modelRegions.invisibleRootItem(),
+               [&](const RegionInfo_t& stuRegion, QStandardItem* pRegionItem) {
+                   for (const int64_t iChannel : stuRegion.setMemberIDs) {
+                       if (QStandardItem* pChannel = NewChannelNode(pDevices, iChannel))
+                           pRegionItem->appendRow(pChannel);
+                   }
+               });
+    pBase->pGroupTree->setModel(&pBase->modelGroups);
+    pBase->pRegionTree->setModel(&pBase->modelRegions);
     GraphicsGeometry_t stuGeometry;
     stuGeometry.rcRect = QRectF(0, 0, 1, 1);
     pBase->pBoard->AddGraphics(stuGeometry, QStringLiteral("1"), QVariant());
@@ -202,11 +254,15 @@ template <typename T> double HeapKiB(const std::function<std::unique_ptr<T>()>& 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const bool bShort = argc > 1 && std::strcmp(argv[1], "--short") == 0;
+    // The short mode (for CI) runs each measurement once over small sites.
+    bool bShort = qEnvironmentVariableIntValue("PELMORA_BENCH_SHORT") == 1;
+    for (int i = 1; i < argc; ++i)
+        bShort = bShort || std::strcmp(argv[i], "--short") == 0;
     const int iRuns = bShort ? 1 : 5;
+    const int nBigDoors = bShort ? 1000 : 10000;
 
-    Site big(10000);
-    Site small(1000);
+    Site big(nBigDoors);
+    Site small(nBigDoors / 10);
     const std::function<std::unique_ptr<ACSMainControl>()> fnOursBig = [&] {
         return BuildOurs(big);
     };
@@ -218,6 +274,7 @@ int main(int argc, char** argv)
     // One warm-up of each, then alternating runs.
     TimeMs(fnOursBig);
     TimeMs(fnBaseBig);
+    TimeMs(fnOursSmall);
     std::vector<double> vecOurs, vecBase, vecOursSmall, vecMemOurs, vecMemBase;
     for (int i = 0; i < iRuns; ++i) {
         vecOurs.push_back(TimeMs(fnOursBig));

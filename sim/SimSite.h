@@ -24,16 +24,28 @@
 //     }],
 //     "subControllers": [{           type 12 only; a device with any is in the expand list
 //       "no": 1, "online": true,
-//       "doors": [1, 2]              door numbers of this device, each on one sub-controller
-//     }],                            at most; doors on none do not exist on the device
+//       "doors": [1, 2],             door numbers of this device, each on one sub-controller
+//                                    at most; doors on none do not exist on the device
+//       "bidirection": false,        an entry and an exit reader per door
+//       "readers": [1, 2]            reader numbers 1..9999, the entry reader first, each once
+//     }],
+//     "bidirection": false,          type 12 only: every door has an entry and an exit reader
 //     "videoChannels": [{ "no": 1, "name": "Lobby Camera", "channelId": <derived> }],
 //     "alarmInputs":   [{ "no": 1, "name": "Reader 1",     "channelId": <derived> }]
 //   }],                              numbered like doors, each list on its own
-//   "groups":  [{ "id": 1, "parent": -1, "name": "Headquarters", "devices": [1001] }],
-//   "regions": [{ "id": 1, "parent": -1, "name": "Campus", "channels": [1001601] }],
+//   "emaps": [{ "id": 1, "name": "Ground Floor", "file1": "", "file2": "",
+//               "children": [2] }],   ids unique; children are e-map ids of this list, each
+//                                    held by one map at most, never (through others) itself
+//   "groups":  [{ "id": 1, "parent": -1, "name": "Headquarters", "devices": [1001],
+//                 "emaps": [1] }],
+//   "regions": [{ "id": 1, "parent": -1, "name": "Campus", "channels": [1001601],
+//                 "emaps": [] }],     e-map ids; each e-map in one group and one region at most
 //   "persons": [{ "id": "P0001", "name": "...", "department": "", "phone": "",
 //                 "cards": ["A1B2C3D4"] }],    person ids and card numbers unique
-//   "doorCameras": [{ "door": 1001601, "camera": 2001101 }]
+//   "doorCameras": [{ "door": 1001601, "camera": 2001101 }],
+//   "doorReaders": [{ "door": 1001601, "enable": true, "enterIsIn": true,
+//                     "enterReader": "", "exitReader": "" }]   one per door channel; a door
+//                                    that is not enabled is left out of the trees
 // }
 //
 // A channel without "channelId" gets device id * 1000 + unit type * 100 + number (unit types:

@@ -198,18 +198,50 @@ private:
     QString m_strPath;
 };
 
+// Index of each item's parent (kNoParent for none). Fails at the first item in the list of
+// any cycle; each item is walked once, as a walk stops at an item an earlier walk cleared.
+template <typename PathFn>
+void CheckNoCycle(const std::vector<size_t>& vecParent, PathFn fnPath, const QString& strFault)
+{
+    enum Mark_e : uint8_t
+    {
+        MARK_NONE,
+        MARK_ON_WALK,
+        MARK_CLEAR
+    };
+    std::vector<Mark_e> vecMarks(vecParent.size(), MARK_NONE);
+    std::vector<size_t> vecWalk;
+    for (size_t i = 0; i < vecParent.size(); ++i) {
+        vecWalk.clear();
+        size_t uStep = i;
+        while (uStep != kNoParent && vecMarks[uStep] == MARK_NONE) {
+            vecMarks[uStep] = MARK_ON_WALK;
+            vecWalk.push_back(uStep);
+            uStep = vecParent[uStep];
+        }
+        if (uStep != kNoParent && vecMarks[uStep] == MARK_ON_WALK) {
+            const auto itCycle = std::find(vecWalk.begin(), vecWalk.end(), uStep);
+            Fail(fnPath(*std::min_element(itCycle, vecWalk.end())), strFault);
+        }
+        for (size_t uWalked : vecWalk)
+            vecMarks[uWalked] = MARK_CLEAR;
+    }
+}
+
 class SiteReader
 {
 public:
     void Read(const JsonValue& root)
     {
         const Node site(root, QString());
-        site.AllowKeys({"description", "devices", "groups", "regions", "persons", "doorCameras"});
+        site.AllowKeys({"description", "devices", "emaps", "groups", "regions", "persons",
+                        "doorCameras", "doorReaders"});
         site.String("description", std::string());
 
         const std::vector<JsonValue> vecDevices = site.Array("devices");
         for (size_t i = 0; i < vecDevices.size(); ++i)
             ReadDevice(Node(vecDevices[i], site.ItemPath("devices", i)));
+        ReadEmaps(site);
         m_stuSite.vecGroups =
             ReadFolders(site, "groups", "devices", m_mapDevicePaths, QStringLiteral("device"));
         m_stuSite.vecRegions =
@@ -220,6 +252,9 @@ public:
         const std::vector<JsonValue> vecBindings = site.Array("doorCameras");
         for (size_t i = 0; i < vecBindings.size(); ++i)
             ReadDoorCamera(Node(vecBindings[i], site.ItemPath("doorCameras", i)));
+        const std::vector<JsonValue> vecReaders = site.Array("doorReaders");
+        for (size_t i = 0; i < vecReaders.size(); ++i)
+            ReadDoorReaders(Node(vecReaders[i], site.ItemPath("doorReaders", i)));
     }
 
     SimSiteData_t& Site() { return m_stuSite; }
@@ -228,8 +263,8 @@ private:
     void ReadDevice(const Node& node)
     {
         node.AllowKeys({"id", "name", "ip", "type", "online", "model", "serialNo", "version",
-                        "versionSuffix", "doors", "subControllers", "videoChannels",
-                        "alarmInputs"});
+                        "versionSuffix", "doors", "subControllers", "videoChannels", "alarmInputs",
+                        "bidirection"});
         SimDevice_t stuDevice;
         stuDevice.iID = node.Int("id", 1, kMaxDeviceID);
         const auto itUsed = m_mapDevicePaths.find(stuDevice.iID);
@@ -252,7 +287,7 @@ private:
         stuDevice.strVersionSuffix = node.String("versionSuffix", std::string());
 
         const bool bAcs = stuDevice.iType == DEVICE_TYPE_ACS;
-        for (const char* szKey : {"doors", "subControllers"}) {
+        for (const char* szKey : {"doors", "subControllers", "bidirection"}) {
             if (!bAcs && node.Has(szKey))
                 Fail(node.Path(), QStringLiteral("%1 needs an access-control device (type 12)")
                                       .arg(Quoted(szKey)));
@@ -261,6 +296,7 @@ private:
         ReadChannels(node, "videoChannels", UNIT_TYPE_VIDEO, stuDevice);
         ReadChannels(node, "alarmInputs", UNIT_TYPE_ALARM_IN, stuDevice);
         ReadSubControls(node, stuDevice);
+        stuDevice.bBidirection = node.Bool("bidirection", false);
         m_stuSite.vecDevices.push_back(std::move(stuDevice));
     }
 
@@ -316,7 +352,7 @@ private:
         const std::vector<JsonValue> vecItems = device.Array("subControllers");
         for (size_t i = 0; i < vecItems.size(); ++i) {
             const Node node(vecItems[i], device.ItemPath("subControllers", i));
-            node.AllowKeys({"no", "online", "doors"});
+            node.AllowKeys({"no", "online", "doors", "bidirection", "readers"});
             SimSubControl_t stuSub;
             stuSub.iNo = static_cast<int>(node.Int("no", 0, 9999));
             for (const SimSubControl_t& stuOther : stuDevice.vecSubControls) {
@@ -340,6 +376,15 @@ private:
                 mapDoorToSub[static_cast<int>(iDoor)] = stuSub.iNo;
                 stuSub.vecDoorNos.push_back(static_cast<int>(iDoor));
             }
+            stuSub.bBidirection = node.Bool("bidirection", false);
+            const std::vector<int64_t> vecReaders = node.IntArray("readers", 1, 9999);
+            std::set<int64_t> setReaders;
+            for (size_t j = 0; j < vecReaders.size(); ++j) {
+                if (!setReaders.insert(vecReaders[j]).second)
+                    Fail(node.ItemPath("readers", j),
+                         QStringLiteral("reader %1 is listed twice").arg(vecReaders[j]));
+                stuSub.vecReaderNos.push_back(static_cast<int>(vecReaders[j]));
+            }
             stuDevice.vecSubControls.push_back(std::move(stuSub));
         }
     }
@@ -350,10 +395,11 @@ private:
     {
         std::vector<SimFolder_t> vecFolders;
         std::map<int64_t, QString> mapPaths;
+        std::map<int64_t, QString> mapEmapHolders;
         const std::vector<JsonValue> vecItems = site.Array(szKey);
         for (size_t i = 0; i < vecItems.size(); ++i) {
             const Node node(vecItems[i], site.ItemPath(szKey, i));
-            node.AllowKeys({"id", "parent", "name", szMembers});
+            node.AllowKeys({"id", "parent", "name", szMembers, "emaps"});
             SimFolder_t stuFolder;
             stuFolder.iID = node.Int("id", 1, kInt64Max);
             const auto itUsed = mapPaths.find(stuFolder.iID);
@@ -377,6 +423,20 @@ private:
                     Fail(strPath, QStringLiteral("%1 is listed twice").arg(vecMembers[j]));
             }
             stuFolder.vecMemberIDs = vecMembers;
+            const std::vector<int64_t> vecEmaps = node.IntArray("emaps", 1, kInt64Max);
+            for (size_t j = 0; j < vecEmaps.size(); ++j) {
+                const QString strPath = node.ItemPath("emaps", j);
+                if (!m_mapEmapPaths.count(vecEmaps[j]))
+                    Fail(strPath, QStringLiteral("%1 is not an e-map id").arg(vecEmaps[j]));
+                // A map shows once in a tree.
+                const auto itHolder = mapEmapHolders.find(vecEmaps[j]);
+                if (itHolder != mapEmapHolders.end())
+                    Fail(strPath, QStringLiteral("e-map %1 is already in %2")
+                                      .arg(vecEmaps[j])
+                                      .arg(itHolder->second));
+                mapEmapHolders[vecEmaps[j]] = node.Path();
+            }
+            stuFolder.vecEmapIDs = vecEmaps;
             vecFolders.push_back(std::move(stuFolder));
         }
 
@@ -396,33 +456,77 @@ private:
                                                   .arg(Quoted(szKey)));
             vecParent[i] = it->second;
         }
-        // Each folder is walked once: a walk stops at a folder an earlier walk has cleared.
-        enum Mark_e : uint8_t
-        {
-            MARK_NONE,
-            MARK_ON_WALK,
-            MARK_CLEAR
-        };
-        std::vector<Mark_e> vecMarks(vecFolders.size(), MARK_NONE);
-        std::vector<size_t> vecWalk;
-        for (size_t i = 0; i < vecFolders.size(); ++i) {
-            vecWalk.clear();
-            size_t uStep = i;
-            while (uStep != kNoParent && vecMarks[uStep] == MARK_NONE) {
-                vecMarks[uStep] = MARK_ON_WALK;
-                vecWalk.push_back(uStep);
-                uStep = vecParent[uStep];
-            }
-            if (uStep != kNoParent && vecMarks[uStep] == MARK_ON_WALK) {
-                // The cycle is the walk from uStep on; name its first folder in the file.
-                const auto itCycle = std::find(vecWalk.begin(), vecWalk.end(), uStep);
-                Fail(site.ItemPath(szKey, *std::min_element(itCycle, vecWalk.end())),
-                     QStringLiteral("'parent' makes a cycle"));
-            }
-            for (size_t uWalked : vecWalk)
-                vecMarks[uWalked] = MARK_CLEAR;
-        }
+        CheckNoCycle(
+            vecParent, [&](size_t i) { return site.ItemPath(szKey, i); },
+            QStringLiteral("'parent' makes a cycle"));
         return vecFolders;
+    }
+
+    void ReadEmaps(const Node& site)
+    {
+        const std::vector<JsonValue> vecItems = site.Array("emaps");
+        std::vector<std::vector<int64_t>> vecChildren;
+        for (size_t i = 0; i < vecItems.size(); ++i) {
+            const Node node(vecItems[i], site.ItemPath("emaps", i));
+            node.AllowKeys({"id", "name", "file1", "file2", "children"});
+            SimEmap_t stuEmap;
+            stuEmap.iID = node.Int("id", 1, kInt64Max);
+            const auto itUsed = m_mapEmapPaths.find(stuEmap.iID);
+            if (itUsed != m_mapEmapPaths.end())
+                Fail(node.Path(), QStringLiteral("e-map id %1 is already used by %2")
+                                      .arg(stuEmap.iID)
+                                      .arg(itUsed->second));
+            m_mapEmapPaths[stuEmap.iID] = node.Path();
+            stuEmap.strName = node.Name("name");
+            stuEmap.strFilePath1 = node.String("file1", std::string());
+            stuEmap.strFilePath2 = node.String("file2", std::string());
+            vecChildren.push_back(node.IntArray("children", 1, kInt64Max));
+            m_stuSite.vecEmaps.push_back(std::move(stuEmap));
+        }
+        // Sub-maps form a forest: each map has at most one parent map and no map is its own
+        // ancestor.
+        std::unordered_map<int64_t, size_t> mapIndex;
+        for (size_t i = 0; i < m_stuSite.vecEmaps.size(); ++i)
+            mapIndex[m_stuSite.vecEmaps[i].iID] = i;
+        std::vector<size_t> vecParent(m_stuSite.vecEmaps.size(), kNoParent);
+        for (size_t i = 0; i < vecChildren.size(); ++i) {
+            const QString strMap = site.ItemPath("emaps", i);
+            for (size_t j = 0; j < vecChildren[i].size(); ++j) {
+                const int64_t iChild = vecChildren[i][j];
+                const QString strPath =
+                    strMap + QStringLiteral(".children[%1]").arg(static_cast<qulonglong>(j));
+                const auto it = mapIndex.find(iChild);
+                if (it == mapIndex.end())
+                    Fail(strPath, QStringLiteral("%1 is not an e-map id").arg(iChild));
+                if (it->second == i)
+                    Fail(strPath, QStringLiteral("an e-map cannot hold itself"));
+                if (vecParent[it->second] != kNoParent)
+                    Fail(strPath, QStringLiteral("e-map %1 is already held by %2")
+                                      .arg(iChild)
+                                      .arg(site.ItemPath("emaps", vecParent[it->second])));
+                vecParent[it->second] = i;
+                m_stuSite.vecEmaps[i].vecChildIDs.push_back(iChild);
+            }
+        }
+        CheckNoCycle(
+            vecParent, [&](size_t i) { return site.ItemPath("emaps", i); },
+            QStringLiteral("'children' make a cycle"));
+    }
+
+    void ReadDoorReaders(const Node& node)
+    {
+        node.AllowKeys({"door", "enable", "enterIsIn", "enterReader", "exitReader"});
+        const int64_t iDoor = node.Int("door", 1, kInt64Max);
+        const auto itDoor = m_mapChannelTypes.find(iDoor);
+        if (itDoor == m_mapChannelTypes.end() || itDoor->second != UNIT_TYPE_DOOR)
+            Fail(node.Path(), QStringLiteral("'door' %1 is not a door channel id").arg(iDoor));
+        SimDoorBinding_t stuBinding;
+        stuBinding.bEnable = node.Bool("enable", true);
+        stuBinding.bEnterIsIn = node.Bool("enterIsIn", true);
+        stuBinding.strEnterReader = node.String("enterReader", std::string());
+        stuBinding.strExitReader = node.String("exitReader", std::string());
+        if (!m_stuSite.mapDoorBindings.emplace(iDoor, stuBinding).second)
+            Fail(node.Path(), QStringLiteral("door %1 already has its readers").arg(iDoor));
     }
 
     void ReadPerson(const Node& node)
@@ -471,6 +575,7 @@ private:
     std::map<int64_t, QString> m_mapDevicePaths;
     std::map<int64_t, QString> m_mapChannelPaths;
     std::map<int64_t, int> m_mapChannelTypes;
+    std::map<int64_t, QString> m_mapEmapPaths;
     std::set<std::string> m_setPersonIDs;
     std::map<std::string, QString> m_mapCardHolders;
 };

@@ -95,6 +95,8 @@ private slots:
     void setUp();
     void boardStyleBySkin_data();
     void boardStyleBySkin();
+    void pageSheetBySkin_data();
+    void pageSheetBySkin();
     void unmonitoredTable_data();
     void unmonitoredTable();
     void unmonitoredFromLogicService();
@@ -197,6 +199,31 @@ void TestConsole::boardStyleBySkin()
     LumGUI::SetSkinVersion(skin);
     ACSMainControl* pPage = fixture.BuildPage();
     QCOMPARE(pPage->GetEntranceGuardWidget()->styleSheet(), style);
+}
+
+void TestConsole::pageSheetBySkin_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("theme1") << "theme1"
+                            << "./Skin/theme1/Pelmora/ACSMainControl.css";
+    QTest::newRow("themeWhite") << "themeWhite"
+                                << "./Skin/themeWhite/Pelmora/ACSMainControl.css";
+    // A skin without its own sheet falls back to the dark one.
+    QTest::newRow("unknown skin") << "themeNone"
+                                  << "./Skin/theme1/Pelmora/ACSMainControl.css";
+}
+
+void TestConsole::pageSheetBySkin()
+{
+    QFETCH(QString, skin);
+    QFETCH(QString, file);
+    QFile sheet(file);
+    QVERIFY2(sheet.open(QIODevice::ReadOnly), "run from the repository root");
+    ConsoleFixture fixture;
+    LumGUI::SetSkinVersion(skin);
+    ACSMainControl* pPage = fixture.BuildPage();
+    QCOMPARE(pPage->styleSheet(), QString::fromUtf8(sheet.readAll()));
 }
 
 void TestConsole::unmonitoredTable_data()

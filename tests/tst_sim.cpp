@@ -224,6 +224,7 @@ private slots:
     void loaderRejects();
     void loaderReadsExactly_data();
     void loaderReadsExactly();
+    void loaderReadsReadersAndMaps();
     void jsonIntegers_data();
     void jsonIntegers();
     void longGroupChain_data();
@@ -439,6 +440,92 @@ void TestSim::loaderRejects_data()
         "bad.json: line 1, column 21: invalid JSON (a number must not start with 0)");
     row("trailing text", R"({} {})",
         "bad.json: line 1, column 4: invalid JSON (text after the end of the document)");
+
+    // Readers, bidirection flags, e-maps.
+    const char* const szAcs = R"("devices": [{"id": 7, "name": "A", "type": 12,
+        "doors": [{"no": 1, "name": "D1"}, {"no": 2, "name": "D2"}]},
+        {"id": 8, "name": "V", "type": 1, "videoChannels": [{"no": 1, "name": "C"}]}])";
+    const auto site = [&](const char* szRest) {
+        return QByteArray("{") + szAcs + ", " + szRest + "}";
+    };
+    const auto siteRow = [&](const char* szName, const char* szRest, const char* szError) {
+        QTest::newRow(szName) << site(szRest) << QString::fromUtf8(szError);
+    };
+    row("bidirection on a camera",
+        R"({"devices": [{"id": 8, "name": "V", "type": 1, "bidirection": true}]})",
+        "bad.json: devices[0]: 'bidirection' needs an access-control device (type 12)");
+    row("bidirection not a bool",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "bidirection": 1}]})",
+        "bad.json: devices[0]: 'bidirection' must be true or false");
+    row("sub-controller bidirection not a bool",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1, "name": "D"}],
+            "subControllers": [{"no": 1, "doors": [1], "bidirection": "yes"}]}]})",
+        "bad.json: devices[0].subControllers[0]: 'bidirection' must be true or false");
+    row("sub-controller reader twice",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1, "name": "D"}],
+            "subControllers": [{"no": 1, "doors": [1], "readers": [3, 4, 3]}]}]})",
+        "bad.json: devices[0].subControllers[0].readers[2]: reader 3 is listed twice");
+    row("sub-controller reader wraps onto a reader",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1, "name": "D"}],
+            "subControllers": [{"no": 1, "doors": [1], "readers": [4294967297]}]}]})",
+        "bad.json: devices[0].subControllers[0].readers[0]: must be between 1 and 9999");
+    row("sub-controller reader fraction",
+        R"({"devices": [{"id": 7, "name": "A", "type": 12, "doors": [{"no": 1, "name": "D"}],
+            "subControllers": [{"no": 1, "doors": [1], "readers": [1.5]}]}]})",
+        "bad.json: devices[0].subControllers[0].readers[0]: must be an integer");
+    siteRow("door readers on a camera", R"("doorReaders": [{"door": 8101}])",
+            "bad.json: doorReaders[0]: 'door' 8101 is not a door channel id");
+    siteRow("door readers of an unknown channel", R"("doorReaders": [{"door": 7603}])",
+            "bad.json: doorReaders[0]: 'door' 7603 is not a door channel id");
+    siteRow("door readers twice",
+            R"("doorReaders": [{"door": 7601}, {"door": 7602}, {"door": 7601, "enable": false}])",
+            "bad.json: doorReaders[2]: door 7601 already has its readers");
+    siteRow("door readers enable not a bool", R"("doorReaders": [{"door": 7601, "enable": 0}])",
+            "bad.json: doorReaders[0]: 'enable' must be true or false");
+    siteRow("door readers name holds a NUL",
+            R"("doorReaders": [{"door": 7601, "exitReader": "Out\u0000"}])",
+            "bad.json: doorReaders[0]: 'exitReader' must not hold a NUL character");
+    siteRow("door readers unknown key", R"("doorReaders": [{"door": 7601, "enabled": true}])",
+            "bad.json: doorReaders[0]: unknown key 'enabled'");
+    siteRow("door readers door missing", R"("doorReaders": [{"enable": false}])",
+            "bad.json: doorReaders[0]: 'door' is missing");
+    siteRow("door readers door past int64", R"("doorReaders": [{"door": 9223372036854775808}])",
+            "bad.json: doorReaders[0]: 'door' must be between 1 and 9223372036854775807");
+    row("e-map id twice", R"({"emaps": [{"id": 1, "name": "M"}, {"id": 1, "name": "N"}]})",
+        "bad.json: emaps[1]: e-map id 1 is already used by emaps[0]");
+    row("e-map id zero", R"({"emaps": [{"id": 0, "name": "M"}]})",
+        "bad.json: emaps[0]: 'id' must be between 1 and 9223372036854775807");
+    row("e-map name blank", R"({"emaps": [{"id": 1, "name": " "}]})",
+        "bad.json: emaps[0]: 'name' must not be only spaces");
+    row("e-map file not a string", R"({"emaps": [{"id": 1, "name": "M", "file1": 3}]})",
+        "bad.json: emaps[0]: 'file1' must be a string");
+    row("e-map child unknown", R"({"emaps": [{"id": 1, "name": "M", "children": [2]}]})",
+        "bad.json: emaps[0].children[0]: 2 is not an e-map id");
+    row("e-map holds itself", R"({"emaps": [{"id": 1, "name": "M", "children": [1]}]})",
+        "bad.json: emaps[0].children[0]: an e-map cannot hold itself");
+    row("e-map held twice",
+        R"({"emaps": [{"id": 1, "name": "M", "children": [3]}, {"id": 2, "name": "N",
+            "children": [3]}, {"id": 3, "name": "O"}]})",
+        "bad.json: emaps[1].children[0]: e-map 3 is already held by emaps[0]");
+    row("e-map cycle",
+        R"({"emaps": [{"id": 5, "name": "M"}, {"id": 1, "name": "N", "children": [2]},
+            {"id": 2, "name": "O", "children": [1]}]})",
+        "bad.json: emaps[1]: 'children' make a cycle");
+    row("e-map child past int64",
+        R"({"emaps": [{"id": 1, "name": "M", "children": [9223372036854775808]}]})",
+        "bad.json: emaps[0].children[0]: must be between 1 and 9223372036854775807");
+    row("group e-map unknown", R"({"groups": [{"id": 1, "name": "G", "emaps": [4]}]})",
+        "bad.json: groups[0].emaps[0]: 4 is not an e-map id");
+    row("group e-map text",
+        R"({"emaps": [{"id": 4, "name": "M"}], "groups": [{"id": 1, "name": "G", "emaps": ["4"]}]})",
+        "bad.json: groups[0].emaps[0]: must be an integer");
+    row("e-map in two groups",
+        R"({"emaps": [{"id": 4, "name": "M"}], "groups": [{"id": 1, "name": "G", "emaps": [4]},
+            {"id": 2, "name": "H", "emaps": [4]}]})",
+        "bad.json: groups[1].emaps[0]: e-map 4 is already in groups[0]");
+    row("e-map twice in a region",
+        R"({"emaps": [{"id": 4, "name": "M"}], "regions": [{"id": 1, "name": "R", "emaps": [4, 4]}]})",
+        "bad.json: regions[0].emaps[1]: e-map 4 is already in regions[0]");
 }
 
 void TestSim::loaderRejects()
@@ -510,6 +597,66 @@ void TestSim::loaderReadsExactly()
         QCOMPARE(vecGroupInfos[1].iParentID, vecGroups[0]);
         QCOMPARE(vecGroupInfos[1].setMemberIDs, std::set<int64_t>{vecDevices[0]});
     }
+}
+
+void TestSim::loaderReadsReadersAndMaps()
+{
+    // The same e-map may show in the group tree and the region tree.
+    SiteFixture fixture(QByteArray(R"({"devices": [
+        {"id": 7, "name": "A", "type": 12, "bidirection": true,
+         "doors": [{"no": 1, "name": "D1"}, {"no": 2, "name": "D2"}, {"no": 3, "name": "D3"}],
+         "subControllers": [{"no": 1, "doors": [1, 2], "bidirection": true, "readers": [5, 2]},
+                            {"no": 2, "doors": [3]}]},
+        {"id": 8, "name": "B", "type": 12, "doors": [{"no": 1, "name": "E1"}]}],
+      "emaps": [{"id": 9007199254740993, "name": "Floor", "file1": "a.png", "file2": "b.png",
+                 "children": [2]},
+                {"id": 2, "name": "Wing"}],
+      "groups": [{"id": 1, "name": "G", "devices": [7, 8], "emaps": [9007199254740993, 2]}],
+      "regions": [{"id": 1, "name": "R", "channels": [7601], "emaps": [2]}],
+      "doorReaders": [{"door": 7601, "enable": false},
+                      {"door": 7602, "enterIsIn": false, "enterReader": "In 2",
+                       "exitReader": "Out 2"}]})"));
+    SimSite* pSite = fixture.Site();
+    Sim::SimDeviceManager* pDevices = pSite->DeviceManager();
+
+    EmapInfo_t stuEmap;
+    QCOMPARE(pDevices->GetEmapInfo(9007199254740993, stuEmap), 0);
+    QCOMPARE(QString::fromStdString(stuEmap.strName), QStringLiteral("Floor"));
+    QCOMPARE(QString::fromStdString(stuEmap.strFilePath1), QStringLiteral("a.png"));
+    QCOMPARE(QString::fromStdString(stuEmap.strFilePath2), QStringLiteral("b.png"));
+    QCOMPARE(stuEmap.setChildIDs, std::set<int64_t>{2});
+    QCOMPARE(pDevices->GetEmapInfo(9007199254740992, stuEmap), -1);
+    std::vector<GroupInfo_t> vecGroups;
+    QCOMPARE(pDevices->GetAllGroups(vecGroups), 0);
+    QCOMPARE(vecGroups.size(), size_t(1));
+    QCOMPARE(vecGroups[0].setOtherIDs, (std::set<int64_t>{2, 9007199254740993}));
+    std::vector<RegionInfo_t> vecRegions;
+    QCOMPARE(pDevices->GetAllRegions(vecRegions), 0);
+    QCOMPARE(vecRegions[0].setOtherIDs, std::set<int64_t>{2});
+
+    Sim::SimTreeModelExpand* pTree = pSite->TreeModelExpand();
+    QVERIFY(pTree->IsBidirectionDevice(7));
+    QVERIFY(!pTree->IsBidirectionDevice(8));
+    QVERIFY(pTree->SubControlIsBidirection(7, 2));
+    QVERIFY(!pTree->SubControlIsBidirection(7, 3));
+    std::vector<int> vecReaders;
+    QVERIFY(pTree->GetReadersOfSubControl(7, 1, vecReaders));
+    QCOMPARE(vecReaders, (std::vector<int>{5, 2}));
+    QVERIFY(pTree->GetReadersOfSubControl(7, 3, vecReaders));
+    QVERIFY(vecReaders.empty());
+
+    Sim::SimUserDataManager* pUsers = pSite->UserDataManager();
+    KorvModel::_AcsReaderInfo info;
+    QVERIFY(pUsers->GetDoorReaderByDoorID(7601, info));
+    QVERIFY(!info.bEnable);
+    QVERIFY(info.bEnterIsIn);
+    QVERIFY(info.strEnterReader.isEmpty());
+    QVERIFY(pUsers->GetDoorReaderByDoorID(7602, info));
+    QVERIFY(info.bEnable);
+    QVERIFY(!info.bEnterIsIn);
+    QCOMPARE(info.strEnterReader, QStringLiteral("In 2"));
+    QCOMPARE(info.strExitReader, QStringLiteral("Out 2"));
+    QVERIFY(!pUsers->GetDoorReaderByDoorID(7603, info));
 }
 
 void TestSim::jsonIntegers_data()

@@ -35,6 +35,13 @@ struct SkinLook_t
     QColor clrIconLight;  // doorway light in the menu icon
     QColor clrOpenGlyph;  // unlocked shackle of the open button
     QColor clrCloseGlyph; // locked body of the close button
+    QColor clrText;       // texts of the page's own widgets
+    QColor clrTextDim;    // disabled texts
+    QColor clrBorder;     // frames of trees, table and buttons; the board's frame
+    QColor clrField;      // trees and table, as the board's background
+    QColor clrFieldAlt;   // every other table row
+    QColor clrHeader;     // table header, as the tiles
+    QColor clrSelect;     // selected rows
 };
 
 enum BadgeKind_e
@@ -558,6 +565,105 @@ QImage CancelSprite()
     return img;
 }
 
+// Check boxes of the page's trees and filters, 13 x 13: unchecked, checked, partly checked
+
+QImage CheckPicture(const SkinLook_t& skin, Qt::CheckState eState)
+{
+    QImage img = NewCanvas(13, 13);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool bOn = eState != Qt::Unchecked;
+    p.setPen(QPen(bOn ? skin.clrAccent : skin.clrGlyph, 1));
+    p.setBrush(bOn ? skin.clrAccent : skin.clrField);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 12, 12), 2, 2);
+    if (eState == Qt::Checked) {
+        p.setPen(QPen(QColor(0xff, 0xff, 0xff), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(3.2, 6.6), QPointF(5.5, 9.0), QPointF(9.9, 3.9)}));
+    } else if (eState == Qt::PartiallyChecked) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xff, 0xff, 0xff));
+        p.drawRoundedRect(QRectF(3, 5.5, 7, 2), 0.8, 0.8);
+    }
+    return img;
+}
+
+// Branch marks of the trees, 9 x 9: a triangle pointing right (closed) or down (open)
+
+QImage BranchPicture(const SkinLook_t& skin, bool bOpen)
+{
+    QImage img = NewCanvas(9, 9);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(skin.clrGlyph);
+    if (bOpen)
+        p.drawPolygon(QPolygonF({QPointF(1, 2.5), QPointF(8, 2.5), QPointF(4.5, 6.5)}));
+    else
+        p.drawPolygon(QPolygonF({QPointF(2.5, 1), QPointF(6.5, 4.5), QPointF(2.5, 8)}));
+    return img;
+}
+
+// Lock button of the event list: four 18 x 18 frames side by side (normal, hover, pressed,
+// disabled) of an open padlock
+
+QImage UnlockStrip(const SkinLook_t& skin)
+{
+    QImage img = NewCanvas(72, 18);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(i * 18, 0);
+        p.scale(0.9, 0.9);
+        const bool bHover = i == 1 || i == 2;
+        DrawButtonDisc(p, skin, bHover);
+        QColor clrBody = i == 2   ? skin.clrCloseGlyph.darker(115)
+                         : bHover ? skin.clrCloseGlyph.lighter(118)
+                                  : skin.clrCloseGlyph;
+        QColor clrShackle = bHover ? skin.clrGlyphHover : skin.clrGlyph;
+        if (i == 3) {
+            clrBody = skin.clrTextDim;
+            clrShackle = skin.clrTextDim;
+        }
+        DrawPadlock(p, clrBody, clrShackle, false);
+        p.restore();
+    }
+    return img;
+}
+
+// Hide button above the event list: four 94 x 14 frames one below the other (normal, hover,
+// pressed, disabled) of a tab with a downward chevron
+
+QImage DetailHideStrip(const SkinLook_t& skin)
+{
+    QImage img = NewCanvas(94, 56);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(0, i * 14);
+        const QColor clrFace = i == 1 ? skin.clrFaceHover : i == 2 ? skin.clrSelect : skin.clrFace;
+        p.setPen(QPen(skin.clrBorder, 1));
+        p.setBrush(clrFace);
+        QPainterPath path;
+        path.moveTo(0.5, 0.5);
+        path.lineTo(93.5, 0.5);
+        path.lineTo(88.5, 13.5);
+        path.lineTo(5.5, 13.5);
+        path.closeSubpath();
+        p.drawPath(path);
+        p.setPen(QPen(i == 3   ? skin.clrTextDim
+                      : i == 0 ? skin.clrGlyph
+                               : skin.clrGlyphHover,
+                      1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(42, 5), QPointF(47, 9), QPointF(52, 5)}));
+        p.restore();
+    }
+    return img;
+}
+
 // Style sheets
 
 QByteArray MonitorCtrlCss(const SkinLook_t& skin)
@@ -577,6 +683,141 @@ QByteArray MonitorCtrlCss(const SkinLook_t& skin)
     return strCss.toUtf8();
 }
 
+// The console page's own sheet. The form gives its texts fixed widths (80 pixel labels and check
+// boxes, 100 pixel buttons for "Click Always Close"): a 12 pixel condensed face fits the labels,
+// the buttons take 11 pixels.
+QByteArray ConsoleCss(const SkinLook_t& skin)
+{
+    const QString strPictures = QStringLiteral("./Skin/%1/Pelmora/").arg(skin.strFolder);
+    const auto url = [&](const char* pszFile) {
+        return QStringLiteral("url(%1%2)").arg(strPictures, QLatin1String(pszFile));
+    };
+    QString strCss;
+    QTextStream out(&strCss);
+    out << "/* Generated by scripts/make-skin; edit the generator, not this file. */\n"
+        << "QWidget {\n"
+        << "    font-family: \"DejaVu Sans Condensed\";\n"
+        << "    font-size: 12px;\n"
+        << "}\n"
+        << "\n"
+        << "QLabel, QCheckBox {\n"
+        << "    color: " << skin.clrText.name() << ";\n"
+        << "}\n"
+        << "\n"
+        << "QCheckBox:disabled {\n"
+        << "    color: " << skin.clrTextDim.name() << ";\n"
+        << "}\n"
+        << "\n"
+        << "QCheckBox::indicator, QTreeView::indicator {\n"
+        << "    width: 13px;\n"
+        << "    height: 13px;\n"
+        << "}\n"
+        << "\n"
+        << "QCheckBox::indicator:unchecked, QTreeView::indicator:unchecked {\n"
+        << "    image: " << url("check_n.png") << ";\n"
+        << "}\n"
+        << "\n"
+        << "QCheckBox::indicator:checked, QTreeView::indicator:checked {\n"
+        << "    image: " << url("check_c.png") << ";\n"
+        << "}\n"
+        << "\n"
+        << "QCheckBox::indicator:indeterminate, QTreeView::indicator:indeterminate {\n"
+        << "    image: " << url("check_p.png") << ";\n"
+        << "}\n"
+        << "\n"
+        << "QPushButton {\n"
+        << "    background-color: " << skin.clrFace.name() << ";\n"
+        << "    color: " << skin.clrText.name() << ";\n"
+        << "    border: 1px solid " << skin.clrBorder.name() << ";\n"
+        << "    border-radius: 2px;\n"
+        << "    padding: 0px 2px;\n"
+        << "    font-size: 11px;\n"
+        << "}\n"
+        << "\n"
+        << "QPushButton:hover {\n"
+        << "    background-color: " << skin.clrFaceHover.name() << ";\n"
+        << "    border-color: " << skin.clrAccent.name() << ";\n"
+        << "}\n"
+        << "\n"
+        << "QPushButton:pressed, QPushButton:checked {\n"
+        << "    background-color: " << skin.clrSelect.name() << ";\n"
+        << "    border-color: " << skin.clrAccent.name() << ";\n"
+        << "}\n"
+        << "\n"
+        << "QPushButton:disabled {\n"
+        << "    color: " << skin.clrTextDim.name() << ";\n"
+        << "}\n"
+        << "\n"
+        << "QTreeView, QTableView {\n"
+        << "    background-color: " << skin.clrField.name() << ";\n"
+        << "    alternate-background-color: " << skin.clrFieldAlt.name() << ";\n"
+        << "    color: " << skin.clrText.name() << ";\n"
+        << "    border: 1px solid " << skin.clrBorder.name() << ";\n"
+        << "    gridline-color: " << skin.clrBorder.name() << ";\n"
+        << "    selection-background-color: " << skin.clrSelect.name() << ";\n"
+        << "    selection-color: " << skin.clrText.name() << ";\n"
+        << "    outline: none;\n"
+        << "}\n"
+        << "\n"
+        << "QTreeView::item:hover {\n"
+        << "    background-color: " << skin.clrFieldAlt.name() << ";\n"
+        << "}\n"
+        << "\n"
+        << "QTreeView::item:selected {\n"
+        << "    background-color: " << skin.clrSelect.name() << ";\n"
+        << "    color: " << skin.clrText.name() << ";\n"
+        << "}\n"
+        << "\n"
+        << "QTreeView::branch:has-children:closed {\n"
+        << "    image: " << url("branch_closed.png") << ";\n"
+        << "}\n"
+        << "\n"
+        << "QTreeView::branch:has-children:open {\n"
+        << "    image: " << url("branch_open.png") << ";\n"
+        << "}\n"
+        << "\n"
+        << "QHeaderView {\n"
+        << "    background-color: " << skin.clrHeader.name() << ";\n"
+        << "    border: none;\n"
+        << "}\n"
+        << "\n"
+        << "QHeaderView::section {\n"
+        << "    background-color: " << skin.clrHeader.name() << ";\n"
+        << "    color: " << skin.clrText.name() << ";\n"
+        << "    border: none;\n"
+        << "    border-right: 1px solid " << skin.clrBorder.name() << ";\n"
+        << "    border-bottom: 1px solid " << skin.clrBorder.name() << ";\n"
+        << "    padding: 0px 4px;\n"
+        << "}\n"
+        << "\n"
+        << "QTableCornerButton::section {\n"
+        << "    background-color: " << skin.clrHeader.name() << ";\n"
+        << "    border: none;\n"
+        << "}\n"
+        << "\n"
+        << "QScrollBar {\n"
+        << "    background-color: " << skin.clrField.name() << ";\n"
+        << "}\n"
+        << "\n"
+        << "QScrollBar::handle {\n"
+        << "    background-color: " << skin.clrFace.name() << ";\n"
+        << "    border: 1px solid " << skin.clrBorder.name() << ";\n"
+        << "    border-radius: 3px;\n"
+        << "}\n"
+        << "\n"
+        << "QScrollBar::handle:hover {\n"
+        << "    background-color: " << skin.clrFaceHover.name() << ";\n"
+        << "}\n"
+        << "\n"
+        << "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, "
+           "QScrollBar::sub-page {\n"
+        << "    background: none;\n"
+        << "    border: none;\n"
+        << "}\n";
+    out.flush();
+    return strCss.toUtf8();
+}
+
 void WriteSkin(const QString& strRoot, const SkinLook_t& skin)
 {
     const QString strDir = skin.strFolder + QStringLiteral("/Pelmora/");
@@ -587,6 +828,15 @@ void WriteSkin(const QString& strRoot, const SkinLook_t& skin)
     SavePng(strRoot, strDir + QStringLiteral("door_close_n.png"), CloseButton(skin, false));
     SavePng(strRoot, strDir + QStringLiteral("door_close_h.png"), CloseButton(skin, true));
     SavePng(strRoot, strDir + QStringLiteral("door_live_n.png"), LiveButton(skin));
+    SaveFile(strRoot, strDir + QStringLiteral("ACSMainControl.css"), ConsoleCss(skin));
+    SavePng(strRoot, strDir + QStringLiteral("check_n.png"), CheckPicture(skin, Qt::Unchecked));
+    SavePng(strRoot, strDir + QStringLiteral("check_c.png"), CheckPicture(skin, Qt::Checked));
+    SavePng(strRoot, strDir + QStringLiteral("check_p.png"),
+            CheckPicture(skin, Qt::PartiallyChecked));
+    SavePng(strRoot, strDir + QStringLiteral("branch_closed.png"), BranchPicture(skin, false));
+    SavePng(strRoot, strDir + QStringLiteral("branch_open.png"), BranchPicture(skin, true));
+    SavePng(strRoot, strDir + QStringLiteral("unlock.png"), UnlockStrip(skin));
+    SavePng(strRoot, strDir + QStringLiteral("DetailHide.png"), DetailHideStrip(skin));
 }
 
 QByteArray ReadmeText(QStringList listFiles)
@@ -630,6 +880,13 @@ int main(int argc, char** argv)
     dark.clrIconLight = QColor(0x3a, 0x40, 0x47);
     dark.clrOpenGlyph = QColor(0x3c, 0xc0, 0x7a);
     dark.clrCloseGlyph = QColor(0x5b, 0x9b, 0xe0);
+    dark.clrText = QColor(0xee, 0xee, 0xee);
+    dark.clrTextDim = QColor(0x80, 0x87, 0x8e);
+    dark.clrBorder = QColor(0x3a, 0x3e, 0x43);
+    dark.clrField = QColor(0x1d, 0x1f, 0x23);
+    dark.clrFieldAlt = QColor(0x24, 0x27, 0x2c);
+    dark.clrHeader = dark.clrTile;
+    dark.clrSelect = QColor(0x2f, 0x4b, 0x69);
 
     SkinLook_t light;
     light.strFolder = QStringLiteral("themeWhite");
@@ -645,6 +902,13 @@ int main(int argc, char** argv)
     light.clrIconLight = QColor(0xe8, 0xf2, 0xfb);
     light.clrOpenGlyph = QColor(0x21, 0x9a, 0x5a);
     light.clrCloseGlyph = QColor(0x2a, 0x7b, 0xc4);
+    light.clrText = QColor(0x23, 0x26, 0x29);
+    light.clrTextDim = QColor(0x9a, 0xa0, 0xa6);
+    light.clrBorder = QColor(0xcc, 0xcc, 0xcc);
+    light.clrField = QColor(0xff, 0xff, 0xff);
+    light.clrFieldAlt = QColor(0xf6, 0xf7, 0xf9);
+    light.clrHeader = QColor(0xec, 0xef, 0xf2);
+    light.clrSelect = QColor(0xd6, 0xe8, 0xf8);
 
     WriteDoorPictures(strRoot);
     SavePng(strRoot, QStringLiteral("theme1/common/button_imp.png"), CancelSprite());
