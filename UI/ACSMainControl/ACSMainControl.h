@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ACSMainControl/ACSMainControlTreeTypes.h"
+#include "ACSMainControl/EventRecords.h"
 #include "ACSMainControl/doorboard/DoorBoardTypes.h"
 #include "KorvLogic/DeviceTypes.h"
 #include "KorvLogic/IACSLogicManager.h"
@@ -144,7 +145,21 @@ private:
     std::vector<int64_t> m_vecOpenDoors;
 
     // Door and device state (ACSMainControlDoorState.cpp).
+public:
+    // The source name of a door (alarm input when bAlarmInput) and its channel; runs on any
+    // thread and touches only the device manager. Always 0.
+    int GetNameByUniqueID(int iNo, int64_t iUniqueID, int64_t& iChannelID, QString& strName,
+                          bool bAlarmInput);
+    // The code table; iCommandKind (DoorCommandKind_e) is the kind of the door command the
+    // event answers, which chooses the text of a remote open. Always 0.
+    static int GetEventInfoByType(int iEventType, QString& strText, int& iLevel, bool& bPersonEvent,
+                                  int iCommandKind);
+    static bool IsDuressCard(QString strCardNo, const _PERSON& stuPerson);
 
+signals:
+    void SignalLoadDoorEventInfo(EventListInfo_t& stuEventListInfo);
+
+private:
     // Door commands and their results (ACSMainControlDoorCommands.cpp).
 
     // Device trees (ACSMainControlTrees.cpp). Set-up calls CreateDeviceTrees where the trees

@@ -37,3 +37,21 @@ int ACSMainControl::GetAllVisibleDoors(QVector<ChannelInfo_t>& vecDoors)
     }
     return 0;
 }
+
+int ACSMainControl::GetNameByUniqueID(int iNo, int64_t iUniqueID, int64_t& iChannelID,
+                                      QString& strName, bool bAlarmInput)
+{
+    return EventRecords::NameByUniqueID(m_stuHost.m_pDeviceManager, iNo, iUniqueID, iChannelID,
+                                        strName, bAlarmInput);
+}
+
+int ACSMainControl::GetEventInfoByType(int iEventType, QString& strText, int& iLevel,
+                                       bool& bPersonEvent, int iCommandKind)
+{
+    return EventRecords::EventInfoByType(iEventType, iCommandKind, strText, iLevel, bPersonEvent);
+}
+
+bool ACSMainControl::IsDuressCard(QString strCardNo, const _PERSON& stuPerson)
+{
+    return EventRecords::IsDuressCard(strCardNo, stuPerson);
+}

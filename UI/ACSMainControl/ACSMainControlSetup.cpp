@@ -81,6 +81,8 @@ void ACSMainControl::InitUi(ManagerList*)
     ui->btnAlwaysOpen->setText(QObject::tr("Click Always Open"));
     ui->btnAlwaysClose->setText(QObject::tr("Click Always Close"));
     ui->btnAlwaysReset->setText(QObject::tr("Get Right"));
+    // Lines reach the GUI thread as copies made when they are emitted.
+    RegisterEventRecordTypes();
 
     m_pCustomSplit = new CustomSplit(this);
     m_pCustomSplit->hide();

@@ -6,6 +6,8 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/ACSMainControl.ui
     ${PELMORA_UI_DIR}/ACSMainControlSetup.cpp
     ${PELMORA_UI_DIR}/ACSMainControlDoorState.cpp
+    ${PELMORA_UI_DIR}/EventRecords.h
+    ${PELMORA_UI_DIR}/EventRecords.cpp
     ${PELMORA_UI_DIR}/ACSMainControlTrees.cpp
     ${PELMORA_UI_DIR}/EventListItemDelegate.h
     ${PELMORA_UI_DIR}/EventListItemDelegate.cpp

@@ -1,0 +1,2 @@
+# Event records and code tables; door and device state of the console page.
+pelmora_add_test(tst_eventrecords SOURCES tst_eventrecords.cpp LIBS pelmora_module pelmora_sim)
