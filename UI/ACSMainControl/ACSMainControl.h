@@ -161,6 +161,70 @@ signals:
 
 private:
     // Door commands and their results (ACSMainControlDoorCommands.cpp).
+public:
+    // "All Open" / "All Close" of a group (device ids) or a region (member channel ids).
+    void OpenDoorsOfDevices(const QVector<int64_t>& vecDevices);
+    void CloseDoorsOfDevices(const QVector<int64_t>& vecDevices);
+    void OpenDoorsOfChannels(const QVector<int64_t>& vecChannels);
+    void CloseDoorsOfChannels(const QVector<int64_t>& vecChannels);
+
+    // Command results and door states from the logic service (host threads).
+    int ProcessMessage(const LogicNotifyMsg_t& stuMsg) override;
+
+    // The kind of the last command sent (DoorCommandKind_e); safe on any thread.
+    int DoorCommandContext() const;
+    // The list calls this each time it takes a line.
+    void ResetDoorCommandContext();
+    // The kind of the last open command sent to that door (DOOR_COMMAND_NONE when none), which
+    // names the device's remote-open event; safe on any thread.
+    int OpenCommandKindOf(int64_t iUniqueID, int iNo) const;
+
+public slots:
+    void OnOpenDoor(int iNo, int64_t iUniqueID);
+    void OnCloseDoor(int iNo, int64_t iUniqueID);
+    void OnLiveDoor(int iNo, int64_t iUniqueID);
+    void OnACSClicked(int iNo, int64_t iUniqueID);
+    void OnACSDoubleClicked(int iNo, int64_t iUniqueID);
+    void OnAlwaysOpen();
+    void OnAlwaysClose();
+    void OnDoorReset();
+    void OnLinkAlwaysOpenOrClose(int64_t iUniqueID, int iNo, int iStatus);
+    void OnSetDoorStateResult(int iNo, int64_t iUniqueID, bool bScroll, DoorType_e eType);
+
+private:
+    struct PendingDoorCommand_t
+    {
+        int iKind = 2;
+        QString strMenuNodeName;
+    };
+    using DoorKey_t = QPair<qint64, int>;
+
+    void ConnectDoorCommands();
+    void SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int iKind,
+                         const QString& strMenuNodeName);
+    void SendDoorsOfDevices(bool bOpen, const QVector<int64_t>& vecDevices);
+    void SendDoorsOfChannels(bool bOpen, const QVector<int64_t>& vecChannels);
+    void SetModeOfCheckedDoors(int iMode, const QString& strConfirm, int iEventType,
+                               const QString& strText);
+    // Takes the oldest command of that kind still waiting for its result.
+    PendingDoorCommand_t TakePendingCommand(bool bOpen, int64_t iUniqueID, int iNo);
+    DoorType_e DoorStateOf(int64_t iUniqueID, bool bOpen);
+    bool IsDoorDeviceStopped(int64_t iUniqueID) const;
+    // The channels checked in the tree shown whose device is an access device, in tree order.
+    void CheckedChannelsOfTree(QVector<ChannelInfo_t>& vecOut);
+    // The door channels of an online device that can be reached (sub-controller present and
+    // online); nothing for an offline device.
+    void ReachableDoorsOfDevice(int64_t iUniqueID, QVector<ChannelInfo_t>& vecOut);
+    void EmitCommandResultLine(const LogicNotifyMsg_t& stuMsg,
+                               const PendingDoorCommand_t& stuCommand);
+
+    // Guards m_iDoorCommandContext and the pending commands, read on host threads.
+    mutable kest::DMutex m_mutexDoorCommands;
+    QHash<DoorKey_t, QList<PendingDoorCommand_t>> m_mapPendingOpen;
+    QHash<DoorKey_t, QList<PendingDoorCommand_t>> m_mapPendingClose;
+    QHash<DoorKey_t, int> m_mapLastOpenKind;
+
+    friend class TestDoorCommands;
 
     // Device trees (ACSMainControlTrees.cpp). Set-up calls CreateDeviceTrees where the trees
     // are built, InitAcsDeviceList and HideDisabledDoors at their steps; the resize handling

@@ -103,6 +103,7 @@ void ACSMainControl::InitUi(ManagerList*)
     m_pVideoOpenManager = new VideoOpenManager(this);
 
     HideDisabledDoors();
+    ConnectDoorCommands();
 }
 
 void ACSMainControl::InitVideoGrid()

@@ -9,6 +9,7 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/EventRecords.h
     ${PELMORA_UI_DIR}/EventRecords.cpp
     ${PELMORA_UI_DIR}/ACSMainControlTrees.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlDoorCommands.cpp
     ${PELMORA_UI_DIR}/EventListItemDelegate.h
     ${PELMORA_UI_DIR}/EventListItemDelegate.cpp
     ${PELMORA_UI_DIR}/UnmonitoredDevices.h
