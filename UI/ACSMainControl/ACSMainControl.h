@@ -18,6 +18,7 @@
 #include <QVector>
 #include <QWidget>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 class CustomSplit;
@@ -55,7 +56,8 @@ public:
     const HostManagerTable& HostServices() const { return m_stuHost; }
     EntranceGuardWidget* GetEntranceGuardWidget() const { return m_pEntranceGuardWidget; }
     QRealPlayCtrl* GetRealPlayCtrl() const { return m_pRealPlayCtrl; }
-    const std::vector<int64_t>& UnmonitoredDevices() const { return m_vecUnmonitoredDevices; }
+    // A snapshot: the GUI thread changes the list while host threads read it.
+    std::vector<int64_t> UnmonitoredDevices() const;
 
     // Alarm events (host thread).
     int OnACSEventOccur(const AlarmEvent_t& stuEvent) override;
@@ -156,8 +158,61 @@ public:
                                   int iCommandKind);
     static bool IsDuressCard(QString strCardNo, const _PERSON& stuPerson);
 
+    // Device status from the device manager (host threads).
+    int NotifyEvent(const LogicNotifyMsg_t& stuMsg) override;
+
+    // Whether the device's real-time monitoring is stopped; safe on any thread.
+    bool IsMonitorStopped(int64_t iUniqueID) const;
+    // Device menu: stop or start real-time monitoring, reboot, "Show All Door".
+    void ToggleRealTimeMonitor(int64_t iUniqueID);
+    void RebootDevice(int64_t iUniqueID);
+    void ShowAllDoorsOfDevice(int64_t iUniqueID);
+    // Stores a door's reader binding; refuses a channel id the user database cannot hold (it
+    // keys doors by 32-bit ids). A binding stored disabled takes the door off the board.
+    bool AddDoorReader(int64_t iChannelID, const KorvModel::_AcsReaderInfo& info);
+    // Sends every door channel of the device the state, under its number.
+    void SetDeviceDoorsState(int64_t iUniqueID, DoorType_e eState);
+
+    // What the ids of m_vecShownDevices name: devices, door channels, or the tree node that was
+    // clicked (a sub-controller) while the board shows something else.
+    enum class ShownIds_e
+    {
+        Devices,
+        Channels,
+        Node,
+    };
+    ShownIds_e ShownIdsKind() const { return m_eShownIds; }
+    // Snapshots for the other areas and tests.
+    std::vector<int64_t> OpenDoors() const;
+    std::set<int64_t> OfflineDevices() const;
+
 signals:
     void SignalLoadDoorEventInfo(EventListInfo_t& stuEventListInfo);
+
+public slots:
+    void OnDeviceStatusChanged(int64_t iUniqueID, bool bOnline);
+    void OnOpenStatusChanged(int64_t iUniqueID, bool bOpen);
+    void OnRefreshDoorEnable(int64_t iUniqueID);
+    void OnDealWithAddDevResponse(int iResult, int64_t iDevID);
+    void OnDealWithDelDevResponse(int iResult, int64_t iDevID);
+
+private:
+    void ConnectDeviceState();
+    void NotifyDeviceOnline(const LogicNotifyMsg_t& stuMsg);
+    void NotifyDeviceUpdated(int64_t iUniqueID);
+    // Gives the doors of a device the state they really have: an offline device's doors show
+    // offline; an online device is asked (the answers set the tiles), or, with no logic service
+    // to ask, the page's own open-door records decide.
+    void RefreshDoorsOfDevice(int64_t iUniqueID, bool bOnline);
+    void RefreshDoor(const ChannelInfo_t& stuDoor, bool bOnline, bool bStopped);
+    void StopVideosOfDevice(int64_t iUniqueID, int iCloseReason);
+    void SetShownIds(const QVector<int64_t>& vecIDs, ShownIds_e eKind);
+    void ReshowBoard();
+
+    // Guards m_vecUnmonitoredDevices and m_setOfflineDevices, read and changed on host threads.
+    mutable kest::DMutex m_mutexDeviceState;
+    std::set<int64_t> m_setOfflineDevices;
+    ShownIds_e m_eShownIds = ShownIds_e::Devices;
 
 private:
     // Door commands and their results (ACSMainControlDoorCommands.cpp).

@@ -426,8 +426,8 @@ int ACSMainControl::ProcessMessage(const LogicNotifyMsg_t& stuMsg)
 
 bool ACSMainControl::IsDoorDeviceStopped(int64_t iUniqueID) const
 {
-    return std::find(m_vecUnmonitoredDevices.begin(), m_vecUnmonitoredDevices.end(), iUniqueID) !=
-           m_vecUnmonitoredDevices.end();
+    // The list is changed on the GUI thread while results arrive on host threads.
+    return IsMonitorStopped(iUniqueID);
 }
 
 void ACSMainControl::CheckedChannelsOfTree(QVector<ChannelInfo_t>& vecOut)
