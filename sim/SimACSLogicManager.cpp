@@ -376,4 +376,9 @@ int SimACSLogicManager::HeldAnswers() const
     return static_cast<int>(m_vecHeld.size());
 }
 
+void SimACSLogicManager::PostNotifyEvent(const LogicNotifyMsg_t& stuMsg)
+{
+    m_notifier.Post(stuMsg, true);
+}
+
 } // namespace Sim

@@ -137,6 +137,10 @@ private:
     bool m_bHold = false;
     std::vector<Held_t> m_vecHeld;
     std::set<DoorKey> m_setFailingDoors;
+public:
+    // Delivers a device-status message by NotifyEvent from this service's thread, as a host
+    // whose services both report devices does.
+    void PostNotifyEvent(const LogicNotifyMsg_t& stuMsg);
 };
 
 } // namespace Sim

@@ -128,7 +128,7 @@ void ACSMainControl::OnDeviceStatusChanged(int64_t iUniqueID, bool bOnline)
         return;
     const QByteArray baDevice = QByteArray::number(static_cast<qlonglong>(iUniqueID));
     if (iType == DEVICE_TYPE_ACS) {
-        RefreshDoorsOfDevice(iUniqueID, bOnline);
+        RefreshDoorsOfDevice(iUniqueID);
         return;
     }
     if (bOnline)
@@ -167,11 +167,13 @@ void ACSMainControl::SetDeviceDoorsState(int64_t iUniqueID, DoorType_e eState)
     }
 }
 
-void ACSMainControl::RefreshDoorsOfDevice(int64_t iUniqueID, bool bOnline)
+void ACSMainControl::RefreshDoorsOfDevice(int64_t iUniqueID)
 {
     KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
     if (!pDevices)
         return;
+    // The device manager's word, not the message's: a later message may already be on its way.
+    const bool bOnline = pDevices->IsDeviceOnline(iUniqueID);
     const bool bStopped = IsMonitorStopped(iUniqueID);
     if (!bOnline) {
         SetDeviceDoorsState(iUniqueID, ChooseDoorState(DOOR_FACT_OFFLINE, bStopped));
@@ -304,9 +306,7 @@ void ACSMainControl::ToggleRealTimeMonitor(int64_t iUniqueID)
         else
             pLogic->RemoveUnmonitoredDevice(iUniqueID);
     }
-    KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
-    if (pDevices)
-        RefreshDoorsOfDevice(iUniqueID, pDevices->IsDeviceOnline(iUniqueID));
+    RefreshDoorsOfDevice(iUniqueID);
 }
 
 void ACSMainControl::RebootDevice(int64_t iUniqueID)
