@@ -36,6 +36,19 @@ public:
         });
     }
 
+    // As Post, after iDelayMs instead of the service's delay.
+    void PostAfter(int iDelayMs, const LogicNotifyMsg_t& stuMsg, bool bNotifyEvent)
+    {
+        m_worker.Post(iDelayMs, [this, stuMsg, bNotifyEvent] {
+            m_observers.ForEach([&](KorvLogic::IKorvLogicObserver* pObserver) {
+                if (bNotifyEvent)
+                    pObserver->NotifyEvent(stuMsg);
+                else
+                    pObserver->ProcessMessage(stuMsg);
+            });
+        });
+    }
+
     void SetDelayMs(int iDelayMs) { m_iDelayMs = iDelayMs; }
     void Shutdown() { m_worker.Stop(); }
 

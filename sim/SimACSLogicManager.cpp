@@ -5,6 +5,7 @@
 #include "sim/SimTreeModelExpand.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace Sim {
 
@@ -47,6 +48,11 @@ int SimACSLogicManager::DoorResult(int64_t iUniqueID, int iNo) const
     case SimDeviceManager::Reach::Online:
         break;
     }
+    {
+        std::lock_guard<std::mutex> lock(m_mutexHeld);
+        if (m_setFailingDoors.count({iUniqueID, iNo}))
+            return kResultDoorFailed;
+    }
     if (m_pTree && m_pTree->DeviceIsInExpandList(iUniqueID)) {
         if (!m_pTree->IsExitsDoor(iUniqueID, iNo))
             return SIM_RESULT_NO_SUCH_DOOR;
@@ -58,22 +64,24 @@ int SimACSLogicManager::DoorResult(int64_t iUniqueID, int iNo) const
 
 int SimACSLogicManager::Command(int iMsgType, int64_t iUniqueID, int iNo, bool bOpen)
 {
-    const int iResult = DoorResult(iUniqueID, iNo);
-    if (iResult == SIM_RESULT_OK) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_mapDoors[{iUniqueID, iNo}].bOpen = bOpen;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexHeld);
+        if (m_bHold) {
+            Held_t stuHeld;
+            stuHeld.bCommand = true;
+            stuHeld.bOpen = bOpen;
+            stuHeld.stuMsg = LogicNotifier::Message(iMsgType, iUniqueID, iNo);
+            m_vecHeld.push_back(stuHeld);
+            return 0;
+        }
     }
-    m_notifier.Post(LogicNotifier::Message(iMsgType, iUniqueID, iNo, iResult), false);
-    if (iResult == SIM_RESULT_OK)
-        PostStateChanged(iUniqueID, iNo, bOpen);
+    CarryOut(iMsgType, iUniqueID, iNo, bOpen, -1);
     return 0;
 }
 
 void SimACSLogicManager::PostStateChanged(int64_t iUniqueID, int iNo, bool bOpen)
 {
-    m_notifier.Post(
-        LogicNotifier::Message(LOGIC_MSG_DOOR_STATE_CHANGED, iUniqueID, iNo, 0, bOpen ? 1 : 0),
-        false);
+    Send(LogicNotifier::Message(LOGIC_MSG_DOOR_STATE_CHANGED, iUniqueID, iNo, 0, bOpen ? 1 : 0));
 }
 
 int SimACSLogicManager::OpenDoor(int64_t iUniqueID, int iNo)
@@ -114,9 +122,7 @@ int SimACSLogicManager::QueryDoorState(int64_t iUniqueID, int iNo)
     m_calls.Add("QueryDoorState", iUniqueID, iNo);
     const int iResult = DoorResult(iUniqueID, iNo);
     const bool bOpen = iResult == SIM_RESULT_OK && IsDoorOpen(iUniqueID, iNo);
-    m_notifier.Post(
-        LogicNotifier::Message(LOGIC_MSG_DOOR_STATE, iUniqueID, iNo, iResult, bOpen ? 1 : 0),
-        false);
+    Send(LogicNotifier::Message(LOGIC_MSG_DOOR_STATE, iUniqueID, iNo, iResult, bOpen ? 1 : 0));
     return 0;
 }
 
@@ -209,9 +215,7 @@ int SimACSLogicManager::SetSubControlName(int64_t iUniqueID, int iSubControl,
         std::lock_guard<std::mutex> lock(m_mutex);
         m_mapSubControlNames[{iUniqueID, iSubControl}] = strName;
     }
-    m_notifier.Post(
-        LogicNotifier::Message(LOGIC_MSG_SUBCONTROL_NAME_SET, iUniqueID, iSubControl, iResult),
-        false);
+    Send(LogicNotifier::Message(LOGIC_MSG_SUBCONTROL_NAME_SET, iUniqueID, iSubControl, iResult));
     return 0;
 }
 
@@ -293,6 +297,88 @@ void SimACSLogicManager::SetReplyDelayMs(int iDelayMs)
 void SimACSLogicManager::Shutdown()
 {
     m_notifier.Shutdown();
+}
+
+void SimACSLogicManager::CarryOut(int iMsgType, int64_t iUniqueID, int iNo, bool bOpen,
+                                  int iDelayMs)
+{
+    const int iResult = DoorResult(iUniqueID, iNo);
+    if (iResult == SIM_RESULT_OK) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_mapDoors[{iUniqueID, iNo}].bOpen = bOpen;
+    }
+    const LogicNotifyMsg_t stuResult = LogicNotifier::Message(iMsgType, iUniqueID, iNo, iResult);
+    const LogicNotifyMsg_t stuState =
+        LogicNotifier::Message(LOGIC_MSG_DOOR_STATE_CHANGED, iUniqueID, iNo, 0, bOpen ? 1 : 0);
+    if (iDelayMs < 0) {
+        m_notifier.Post(stuResult, false);
+        if (iResult == SIM_RESULT_OK)
+            m_notifier.Post(stuState, false);
+        return;
+    }
+    m_notifier.PostAfter(iDelayMs, stuResult, false);
+    if (iResult == SIM_RESULT_OK)
+        m_notifier.PostAfter(iDelayMs, stuState, false);
+}
+
+void SimACSLogicManager::Send(const LogicNotifyMsg_t& stuMsg)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutexHeld);
+        if (m_bHold) {
+            Held_t stuHeld;
+            stuHeld.stuMsg = stuMsg;
+            m_vecHeld.push_back(stuHeld);
+            return;
+        }
+    }
+    m_notifier.Post(stuMsg, false);
+}
+
+void SimACSLogicManager::SetDoorFails(int64_t iUniqueID, int iNo, bool bFail)
+{
+    std::lock_guard<std::mutex> lock(m_mutexHeld);
+    if (bFail)
+        m_setFailingDoors.insert({iUniqueID, iNo});
+    else
+        m_setFailingDoors.erase({iUniqueID, iNo});
+}
+
+void SimACSLogicManager::SetHoldAnswers(bool bHold)
+{
+    std::lock_guard<std::mutex> lock(m_mutexHeld);
+    m_bHold = bHold;
+}
+
+int SimACSLogicManager::ReleaseAnswers(int nCount)
+{
+    std::vector<Held_t> vecReleased;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexHeld);
+        const size_t n =
+            nCount < 0 ? m_vecHeld.size() : std::min(m_vecHeld.size(), static_cast<size_t>(nCount));
+        vecReleased.assign(m_vecHeld.begin(), m_vecHeld.begin() + static_cast<ptrdiff_t>(n));
+        m_vecHeld.erase(m_vecHeld.begin(), m_vecHeld.begin() + static_cast<ptrdiff_t>(n));
+    }
+    for (const Held_t& stuHeld : vecReleased) {
+        if (stuHeld.bCommand)
+            CarryOut(stuHeld.stuMsg.iMsgType, stuHeld.stuMsg.iID, stuHeld.stuMsg.iNo, stuHeld.bOpen,
+                     0);
+        else
+            m_notifier.PostAfter(0, stuHeld.stuMsg, false);
+    }
+    return static_cast<int>(vecReleased.size());
+}
+
+int SimACSLogicManager::HeldAnswers() const
+{
+    std::lock_guard<std::mutex> lock(m_mutexHeld);
+    return static_cast<int>(m_vecHeld.size());
+}
+
+void SimACSLogicManager::PostNotifyEvent(const LogicNotifyMsg_t& stuMsg)
+{
+    m_notifier.Post(stuMsg, true);
 }
 
 } // namespace Sim

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +104,43 @@ private:
     std::vector<char*> m_vecTable;
     CallLog m_calls;
     LogicNotifier m_notifier;
+
+public:
+    // Result of the open and close commands of a door made to fail.
+    static constexpr int kResultDoorFailed = 5;
+
+    // Open and close commands of that door are answered with kResultDoorFailed and change
+    // nothing; mode commands return it.
+    void SetDoorFails(int64_t iUniqueID, int iNo, bool bFail);
+    // While held, every answer is kept back in the order it was caused. A held open or close
+    // command is carried out when it is released, as a device answers when it gets to it: a
+    // device gone offline meanwhile answers it as a failure.
+    void SetHoldAnswers(bool bHold);
+    // Sends the first nCount held answers (all when negative), in order, from the service's
+    // thread with no delay; returns how many were released.
+    int ReleaseAnswers(int nCount = -1);
+    int HeldAnswers() const;
+
+private:
+    struct Held_t
+    {
+        bool bCommand = false;
+        bool bOpen = false;
+        LogicNotifyMsg_t stuMsg;
+    };
+
+    // Sends now, or keeps the answer back while answers are held.
+    void Send(const LogicNotifyMsg_t& stuMsg);
+    void CarryOut(int iMsgType, int64_t iUniqueID, int iNo, bool bOpen, int iDelayMs);
+
+    mutable std::mutex m_mutexHeld;
+    bool m_bHold = false;
+    std::vector<Held_t> m_vecHeld;
+    std::set<DoorKey> m_setFailingDoors;
+public:
+    // Delivers a device-status message by NotifyEvent from this service's thread, as a host
+    // whose services both report devices does.
+    void PostNotifyEvent(const LogicNotifyMsg_t& stuMsg);
 };
 
 } // namespace Sim

@@ -67,4 +67,17 @@ void SimUserDataManager::SetCallLogEnabled(bool bEnabled)
     m_calls.SetEnabled(bEnabled);
 }
 
+bool SimUserDataManager::AddDoorReader(uint32_t uChannelID, const KorvModel::_AcsReaderInfo& info)
+{
+    m_calls.Add("AddDoorReader", uChannelID, static_cast<int>(info.bEnable));
+    SimDoorBinding_t stuBinding;
+    stuBinding.bEnterIsIn = info.bEnterIsIn;
+    stuBinding.bEnable = info.bEnable;
+    stuBinding.strEnterReader = info.strEnterReader.toStdString();
+    stuBinding.strExitReader = info.strExitReader.toStdString();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapBindings[uChannelID] = stuBinding;
+    return true;
+}
+
 } // namespace Sim

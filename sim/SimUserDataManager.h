@@ -18,6 +18,7 @@ public:
 
     void InitDoorBindInfo() override;
     bool GetDoorReaderByDoorID(int64_t iChannelID, KorvModel::_AcsReaderInfo& info) override;
+    bool AddDoorReader(uint32_t uChannelID, const KorvModel::_AcsReaderInfo& info) override;
 
     // Control operations for tests and the demo host.
     void SetDoorBinding(int64_t iChannelID, const SimDoorBinding_t& stuBinding);

@@ -4,9 +4,9 @@
 #include "KorvComponent/GroupTreeCtrl.h"
 #include "KorvComponent/RegionTreeCtrl.h"
 #include "KorvLogic/IDeviceManager.h"
+#include "KorvModel/ACSUserDataManager.h"
 #include "KorvModel/GroupTreeModel.h"
 #include "KorvModel/RegionTreeModel.h"
-#include "KorvModel/ACSUserDataManager.h"
 #include "LumGUI/LumGUI.h"
 #include "SysCommon/SysServices.h"
 #include "SysCommon/VideoOpenManager.h"
@@ -27,6 +27,8 @@ ACSMainControl::ACSMainControl(QWidget* parent)
         m_stuHost.m_pACSUserDataManager->InitDoorBindInfo();
     m_vecAccessRecords.clear();
     connect(&m_timerUpdateDB, SIGNAL(timeout()), this, SLOT(OnUpdateACSDataDB()));
+    connect(this, SIGNAL(SignalRefreshMainControl(int64_t)), this,
+            SLOT(OnRefreshDoorEnable(int64_t)));
     m_timerUpdateDB.start(2000);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ACSMainControl/ACSMainControlTreeTypes.h"
+#include "ACSMainControl/EventRecords.h"
 #include "ACSMainControl/doorboard/DoorBoardTypes.h"
 #include "KorvLogic/DeviceTypes.h"
 #include "KorvLogic/IACSLogicManager.h"
@@ -17,6 +18,7 @@
 #include <QVector>
 #include <QWidget>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 class CustomSplit;
@@ -54,7 +56,8 @@ public:
     const HostManagerTable& HostServices() const { return m_stuHost; }
     EntranceGuardWidget* GetEntranceGuardWidget() const { return m_pEntranceGuardWidget; }
     QRealPlayCtrl* GetRealPlayCtrl() const { return m_pRealPlayCtrl; }
-    const std::vector<int64_t>& UnmonitoredDevices() const { return m_vecUnmonitoredDevices; }
+    // A snapshot: the GUI thread changes the list while host threads read it.
+    std::vector<int64_t> UnmonitoredDevices() const;
 
     // Alarm events (host thread).
     int OnACSEventOccur(const AlarmEvent_t& stuEvent) override;
@@ -144,8 +147,139 @@ private:
     std::vector<int64_t> m_vecOpenDoors;
 
     // Door and device state (ACSMainControlDoorState.cpp).
+public:
+    // The source name of a door (alarm input when bAlarmInput) and its channel; runs on any
+    // thread and touches only the device manager. Always 0.
+    int GetNameByUniqueID(int iNo, int64_t iUniqueID, int64_t& iChannelID, QString& strName,
+                          bool bAlarmInput);
+    // The code table; iCommandKind (DoorCommandKind_e) is the kind of the door command the
+    // event answers, which chooses the text of a remote open. Always 0.
+    static int GetEventInfoByType(int iEventType, QString& strText, int& iLevel, bool& bPersonEvent,
+                                  int iCommandKind);
+    static bool IsDuressCard(QString strCardNo, const _PERSON& stuPerson);
 
+    // Device status from the device manager (host threads).
+    int NotifyEvent(const LogicNotifyMsg_t& stuMsg) override;
+
+    // Whether the device's real-time monitoring is stopped; safe on any thread.
+    bool IsMonitorStopped(int64_t iUniqueID) const;
+    // Device menu: stop or start real-time monitoring, reboot, "Show All Door".
+    void ToggleRealTimeMonitor(int64_t iUniqueID);
+    void RebootDevice(int64_t iUniqueID);
+    void ShowAllDoorsOfDevice(int64_t iUniqueID);
+    // Stores a door's reader binding; refuses a channel id the user database cannot hold (it
+    // keys doors by 32-bit ids). A binding stored disabled takes the door off the board.
+    bool AddDoorReader(int64_t iChannelID, const KorvModel::_AcsReaderInfo& info);
+    // Sends every door channel of the device the state, under its number.
+    void SetDeviceDoorsState(int64_t iUniqueID, DoorType_e eState);
+
+    // What the ids of m_vecShownDevices name: devices, door channels, or the tree node that was
+    // clicked (a sub-controller) while the board shows something else.
+    enum class ShownIds_e
+    {
+        Devices,
+        Channels,
+        Node,
+    };
+    ShownIds_e ShownIdsKind() const { return m_eShownIds; }
+    // Snapshots for the other areas and tests.
+    std::vector<int64_t> OpenDoors() const;
+    std::set<int64_t> OfflineDevices() const;
+
+signals:
+    void SignalLoadDoorEventInfo(EventListInfo_t& stuEventListInfo);
+
+public slots:
+    void OnDeviceStatusChanged(int64_t iUniqueID, bool bOnline);
+    void OnOpenStatusChanged(int64_t iUniqueID, bool bOpen);
+    void OnRefreshDoorEnable(int64_t iUniqueID);
+    void OnDealWithAddDevResponse(int iResult, int64_t iDevID);
+    void OnDealWithDelDevResponse(int iResult, int64_t iDevID);
+
+private:
+    void ConnectDeviceState();
+    void NotifyDeviceOnline(const LogicNotifyMsg_t& stuMsg);
+    void NotifyDeviceUpdated(int64_t iUniqueID);
+    // Gives the doors of a device the state they really have: an offline device's doors show
+    // offline; an online device is asked (the answers set the tiles), or, with no logic service
+    // to ask, the page's own open-door records decide.
+    void RefreshDoorsOfDevice(int64_t iUniqueID);
+    void RefreshDoor(const ChannelInfo_t& stuDoor, bool bOnline, bool bStopped);
+    void StopVideosOfDevice(int64_t iUniqueID, int iCloseReason);
+    void SetShownIds(const QVector<int64_t>& vecIDs, ShownIds_e eKind);
+    void ReshowBoard();
+
+    // Guards m_vecUnmonitoredDevices and m_setOfflineDevices, read and changed on host threads.
+    mutable kest::DMutex m_mutexDeviceState;
+    std::set<int64_t> m_setOfflineDevices;
+    ShownIds_e m_eShownIds = ShownIds_e::Devices;
+
+private:
     // Door commands and their results (ACSMainControlDoorCommands.cpp).
+public:
+    // "All Open" / "All Close" of a group (device ids) or a region (member channel ids).
+    void OpenDoorsOfDevices(const QVector<int64_t>& vecDevices);
+    void CloseDoorsOfDevices(const QVector<int64_t>& vecDevices);
+    void OpenDoorsOfChannels(const QVector<int64_t>& vecChannels);
+    void CloseDoorsOfChannels(const QVector<int64_t>& vecChannels);
+
+    // Command results and door states from the logic service (host threads).
+    int ProcessMessage(const LogicNotifyMsg_t& stuMsg) override;
+
+    // The kind of the last command sent (DoorCommandKind_e); safe on any thread.
+    int DoorCommandContext() const;
+    // The list calls this each time it takes a line.
+    void ResetDoorCommandContext();
+    // The kind of the last open command sent to that door (DOOR_COMMAND_NONE when none), which
+    // names the device's remote-open event; safe on any thread.
+    int OpenCommandKindOf(int64_t iUniqueID, int iNo) const;
+
+public slots:
+    void OnOpenDoor(int iNo, int64_t iUniqueID);
+    void OnCloseDoor(int iNo, int64_t iUniqueID);
+    void OnLiveDoor(int iNo, int64_t iUniqueID);
+    void OnACSClicked(int iNo, int64_t iUniqueID);
+    void OnACSDoubleClicked(int iNo, int64_t iUniqueID);
+    void OnAlwaysOpen();
+    void OnAlwaysClose();
+    void OnDoorReset();
+    void OnLinkAlwaysOpenOrClose(int64_t iUniqueID, int iNo, int iStatus);
+    void OnSetDoorStateResult(int iNo, int64_t iUniqueID, bool bScroll, DoorType_e eType);
+
+private:
+    struct PendingDoorCommand_t
+    {
+        int iKind = 2;
+        QString strMenuNodeName;
+    };
+    using DoorKey_t = QPair<qint64, int>;
+
+    void ConnectDoorCommands();
+    void SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int iKind,
+                         const QString& strMenuNodeName);
+    void SendDoorsOfDevices(bool bOpen, const QVector<int64_t>& vecDevices);
+    void SendDoorsOfChannels(bool bOpen, const QVector<int64_t>& vecChannels);
+    void SetModeOfCheckedDoors(int iMode, const QString& strConfirm, int iEventType,
+                               const QString& strText);
+    // Takes the oldest command of that kind still waiting for its result.
+    PendingDoorCommand_t TakePendingCommand(bool bOpen, int64_t iUniqueID, int iNo);
+    DoorType_e DoorStateOf(int64_t iUniqueID, bool bOpen);
+    bool IsDoorDeviceStopped(int64_t iUniqueID) const;
+    // The channels checked in the tree shown whose device is an access device, in tree order.
+    void CheckedChannelsOfTree(QVector<ChannelInfo_t>& vecOut);
+    // The door channels of an online device that can be reached (sub-controller present and
+    // online); nothing for an offline device.
+    void ReachableDoorsOfDevice(int64_t iUniqueID, QVector<ChannelInfo_t>& vecOut);
+    void EmitCommandResultLine(const LogicNotifyMsg_t& stuMsg,
+                               const PendingDoorCommand_t& stuCommand);
+
+    // Guards m_iDoorCommandContext and the pending commands, read on host threads.
+    mutable kest::DMutex m_mutexDoorCommands;
+    QHash<DoorKey_t, QList<PendingDoorCommand_t>> m_mapPendingOpen;
+    QHash<DoorKey_t, QList<PendingDoorCommand_t>> m_mapPendingClose;
+    QHash<DoorKey_t, int> m_mapLastOpenKind;
+
+    friend class TestDoorCommands;
 
     // Device trees (ACSMainControlTrees.cpp). Set-up calls CreateDeviceTrees where the trees
     // are built, InitAcsDeviceList and HideDisabledDoors at their steps; the resize handling

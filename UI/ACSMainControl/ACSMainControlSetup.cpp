@@ -81,6 +81,8 @@ void ACSMainControl::InitUi(ManagerList*)
     ui->btnAlwaysOpen->setText(QObject::tr("Click Always Open"));
     ui->btnAlwaysClose->setText(QObject::tr("Click Always Close"));
     ui->btnAlwaysReset->setText(QObject::tr("Get Right"));
+    // Lines reach the GUI thread as copies made when they are emitted.
+    RegisterEventRecordTypes();
 
     m_pCustomSplit = new CustomSplit(this);
     m_pCustomSplit->hide();
@@ -93,6 +95,7 @@ void ACSMainControl::InitUi(ManagerList*)
     ui->wgtSplitBar->ShowSplit({m_iLikeSplit[0], m_iLikeSplit[1], m_iLikeSplit[2]});
     ui->wgtSplitBar->hide();
 
+    ConnectDeviceState();
     InitAcsDeviceList();
 
     m_pSliceBar = new QSliceBar(m_pRealPlayCtrl);
@@ -101,6 +104,7 @@ void ACSMainControl::InitUi(ManagerList*)
     m_pVideoOpenManager = new VideoOpenManager(this);
 
     HideDisabledDoors();
+    ConnectDoorCommands();
 }
 
 void ACSMainControl::InitVideoGrid()

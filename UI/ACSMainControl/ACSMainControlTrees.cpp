@@ -103,7 +103,7 @@ void ACSMainControl::InitAcsDeviceList()
     }
     if (m_pEntranceGuardWidget)
         m_pEntranceGuardWidget->ShowDoors(vecIDs, true);
-    m_vecShownDevices = vecIDs;
+    SetShownIds(vecIDs, ShownIds_e::Devices);
 }
 
 void ACSMainControl::HideDisabledDoors()
@@ -171,20 +171,20 @@ void ACSMainControl::OnGroupTreeClick(QModelIndex iIndex, int iMouseButton)
         GetAcsDevicesOfNode(iIndex, vecDevices);
         const QVector<int64_t> vecIDs(vecDevices.begin(), vecDevices.end());
         show(vecIDs, true);
-        m_vecShownDevices = vecIDs;
+        SetShownIds(vecIDs, ShownIds_e::Devices);
         break;
     }
     case TreeRules::ClickAction::ShowDevice:
         show({iID}, true);
-        m_vecShownDevices = {iID};
+        SetShownIds({iID}, ShownIds_e::Devices);
         break;
     case TreeRules::ClickAction::ClearBoard:
         show({}, true);
-        m_vecShownDevices.clear();
+        SetShownIds({}, ShownIds_e::Devices);
         break;
     case TreeRules::ClickAction::ClearBoardKeepNode:
         show({}, true);
-        m_vecShownDevices = {iID};
+        SetShownIds({iID}, ShownIds_e::Devices);
         break;
     case TreeRules::ClickAction::LocateDoor:
         LocateDoorOfChannel(iID);
@@ -193,7 +193,7 @@ void ACSMainControl::OnGroupTreeClick(QModelIndex iIndex, int iMouseButton)
         QVector<int64_t> vecChannels;
         GetSubControlDoors(iIndex, vecChannels);
         show(vecChannels, false);
-        m_vecShownDevices = {iID};
+        SetShownIds({iID}, ShownIds_e::Node);
         break;
     }
     default:
@@ -217,7 +217,7 @@ void ACSMainControl::OnRegionTreeClick(QModelIndex iIndex, int iMouseButton)
         const QVector<int64_t> vecIDs(vecMembers.begin(), vecMembers.end());
         if (m_pEntranceGuardWidget)
             m_pEntranceGuardWidget->ShowDoors(vecIDs, false);
-        m_vecShownDevices = vecIDs;
+        SetShownIds(vecIDs, ShownIds_e::Channels);
         break;
     }
     case TreeRules::ClickAction::LocateDoor:

@@ -6,7 +6,12 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/ACSMainControl.ui
     ${PELMORA_UI_DIR}/ACSMainControlSetup.cpp
     ${PELMORA_UI_DIR}/ACSMainControlDoorState.cpp
+    ${PELMORA_UI_DIR}/EventRecords.h
+    ${PELMORA_UI_DIR}/EventRecords.cpp
+    ${PELMORA_UI_DIR}/DoorStateRules.h
+    ${PELMORA_UI_DIR}/DoorStateRules.cpp
     ${PELMORA_UI_DIR}/ACSMainControlTrees.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlDoorCommands.cpp
     ${PELMORA_UI_DIR}/EventListItemDelegate.h
     ${PELMORA_UI_DIR}/EventListItemDelegate.cpp
     ${PELMORA_UI_DIR}/UnmonitoredDevices.h

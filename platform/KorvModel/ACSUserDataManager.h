@@ -26,6 +26,8 @@ public:
     virtual void InitDoorBindInfo() = 0;
     // True and info filled when the door channel has a stored binding; info untouched otherwise.
     virtual bool GetDoorReaderByDoorID(int64_t iChannelID, _AcsReaderInfo& info) = 0;
+    // Stores a door's binding; true when stored. The database keys doors by 32-bit ids.
+    virtual bool AddDoorReader(uint32_t uChannelID, const _AcsReaderInfo& info) = 0;
 };
 
 } // namespace KorvModel

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 #include <cstdint>
@@ -128,6 +129,14 @@ public:
     void CloseAllWnd();
     // How often CloseAllWnd ran; the host's own bookkeeping.
     int CloseAllCount() const { return m_iCloseAll; }
+    // Reopens the videos of a device (decimal id text) that came back online.
+    void ReOpenByDevId(const char* szDeviceID);
+    // Closes every window showing a channel of the device (decimal id text).
+    void CloseVideoByDevID(const char* szDeviceID, int iReason);
+    // The stand-in plays nothing; this puts a channel into a window as if it played there.
+    void PlayChannelInWnd(int iWnd, const std::string& strChannelID);
+    // Device calls made on the grid, "ReOpenByDevId(<id>)" and "CloseVideoByDevID(<id>,<reason>)".
+    QStringList DeviceCalls() const { return m_listDeviceCalls; }
 
     // When set, clicks on a window select it; the console clears it.
     bool m_bSelectOnClick = true;
@@ -160,6 +169,7 @@ private:
     int m_iSplit = 1;
     int m_iSelected = 0;
     int m_iCloseAll = 0;
+    QStringList m_listDeviceCalls;
 };
 
 // The grid's page bar: one button per page of windows.

@@ -2,6 +2,7 @@
 #include "SysCommon/QRealPlayCtrl.h"
 #include "SysCommon/QSystem.h"
 #include "SysCommon/WaitingWidget.h"
+#include "UICommonMdl/QCommon.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -275,6 +276,35 @@ void QRealPlayCtrl::CloseVideoByWnd(int iWnd, bool)
     Play_Wnd_Info stuEmpty;
     stuEmpty.iWndIndex = iWnd;
     m_vecWnds[iWnd] = stuEmpty;
+}
+
+void QRealPlayCtrl::ReOpenByDevId(const char* szDeviceID)
+{
+    m_listDeviceCalls.append(QStringLiteral("ReOpenByDevId(%1)").arg(QLatin1String(szDeviceID)));
+}
+
+void QRealPlayCtrl::CloseVideoByDevID(const char* szDeviceID, int iReason)
+{
+    m_listDeviceCalls.append(
+        QStringLiteral("CloseVideoByDevID(%1,%2)").arg(QLatin1String(szDeviceID)).arg(iReason));
+    bool bOk = false;
+    const qlonglong iDevice = QByteArray(szDeviceID).toLongLong(&bOk);
+    if (!bOk)
+        return;
+    for (int i = 0; i < k_iMaxWnd; ++i) {
+        if (QCommon::IsCameraIDBelongsDevice(m_vecWnds[i].strChannelID.c_str(), iDevice))
+            CloseVideoByWnd(i, false);
+    }
+    m_pPlayWnd->update();
+}
+
+void QRealPlayCtrl::PlayChannelInWnd(int iWnd, const std::string& strChannelID)
+{
+    if (iWnd < 0 || iWnd >= k_iMaxWnd)
+        return;
+    m_vecWnds[iWnd].strChannelID = strChannelID;
+    m_vecWnds[iWnd].iPlayState = 1;
+    m_pPlayWnd->update();
 }
 
 void QRealPlayCtrl::CloseAllWnd()

@@ -54,4 +54,11 @@ int GetDevIdAndChannelId(const char* szChannelID, int64_t& iDeviceID, int& iChan
     return 0;
 }
 
+bool IsCameraIDBelongsDevice(const char* szChannelID, int64_t iDeviceID)
+{
+    int64_t iDevice = 0;
+    int iChannel = 0;
+    return GetDevIdAndChannelId(szChannelID, iDevice, iChannel) == 0 && iDevice == iDeviceID;
+}
+
 } // namespace QCommon

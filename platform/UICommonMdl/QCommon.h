@@ -10,4 +10,7 @@ namespace QCommon {
 // channel number is ignored.
 int GetDevIdAndChannelId(const char* szChannelID, int64_t& iDeviceID, int& iChannelNo);
 
+// Whether a channel identifier names a channel of the device; false when it does not parse.
+bool IsCameraIDBelongsDevice(const char* szChannelID, int64_t iDeviceID);
+
 } // namespace QCommon
