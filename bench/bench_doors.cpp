@@ -1,0 +1,186 @@
+// Door commands against plain Qt doing the same hand-over directly:
+//  door_all_close          "All Close" over every device of a generated site of 10,000 doors,
+//                          from the command until every result has become an event line and a
+//                          tile state, against a thread queuing as many results to the GUI
+//                          thread, each updating an item found in a hash;
+//  door_all_close_scaling  ours per door at 10,000 doors against ours per door at 1,000.
+// "--short" or PELMORA_BENCH_SHORT=1: small sites, one run each.
+#include "ACSMainControl/ACSMainControl.h"
+#include "ACSMainControl/doorboard/ACSGraphicsView.h"
+#include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
+#include "ACSMainControl/doorboard/EntranceGuardWidget.h"
+#include "hostservices/HostManagerTable.h"
+#include "shell/HostManagers.h"
+#include "sim/SimACSLogicManager.h"
+#include "sim/SimDeviceManager.h"
+#include "sim/SimSite.h"
+#include "sim/SiteGenerator.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPair>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+void Print(const char* szName, double dOurs, double dBaseline)
+{
+    std::printf("BENCH %s ours=%.3f baseline=%.3f ratio=%.3f\n", szName, dOurs, dBaseline,
+                dBaseline > 0 ? dOurs / dBaseline : 0.0);
+    std::fflush(stdout);
+}
+
+double Median(std::vector<double> vec)
+{
+    std::sort(vec.begin(), vec.end());
+    return vec[vec.size() / 2];
+}
+
+// Counts what reaches the GUI thread.
+class Counter : public QObject
+{
+    Q_OBJECT
+
+public:
+    int nLines = 0;
+    int nStates = 0;
+
+public slots:
+    void OnLine(EventListInfo_t&) { ++nLines; }
+    void OnState(int, int64_t, bool, DoorType_e) { ++nStates; }
+};
+
+void WaitFor(const std::function<bool()>& fnDone)
+{
+    while (!fnDone())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The page over a generated site, its first door-state sweep settled.
+class Ours
+{
+public:
+    explicit Ours(int nDoors) : m_nDoors(nDoors)
+    {
+        Sim::SiteGeneratorOptions stuOptions;
+        stuOptions.nAccessDevices = nDoors / 10;
+        stuOptions.nDoors = nDoors;
+        m_pSite = Sim::SimSite::FromData(Sim::GenerateSite(stuOptions));
+        m_pSite->SetReplyDelayMs(0);
+        m_pSite->LogicManager()->SetCallLogEnabled(false);
+        m_pSite->DeviceManager()->SetCallLogEnabled(false);
+        m_listManagers = m_pSite->ResourceManagers();
+        FillHostManagerTable(&m_listManagers, g_HostManagerTable);
+        m_pPage = std::make_unique<ACSMainControl>();
+        m_pPage->resize(1600, 1000);
+        m_pPage->Init(&m_listManagers);
+        m_pPage->show();
+        QObject::connect(m_pPage.get(), SIGNAL(SignalLoadDoorEventInfo(EventListInfo_t&)),
+                         &m_counter, SLOT(OnLine(EventListInfo_t&)), Qt::QueuedConnection);
+        QObject::connect(
+            m_pPage.get(), SIGNAL(SignalSetDoorStateResult(int, int64_t, bool, DoorType_e)),
+            &m_counter, SLOT(OnState(int, int64_t, bool, DoorType_e)), Qt::QueuedConnection);
+        std::vector<int64_t> vecDevices;
+        m_pSite->DeviceManager()->GetAllDeviceIDs(vecDevices);
+        for (const int64_t iDevice : vecDevices)
+            m_vecDevices.append(iDevice);
+        // The state sweep 100 ms after set-up answers every door once.
+        WaitFor([this] { return m_counter.nStates >= m_nDoors; });
+    }
+    ~Ours()
+    {
+        m_pPage.reset();
+        g_HostManagerTable = HostManagerTable();
+    }
+
+    double AllCloseMs()
+    {
+        m_counter.nLines = m_counter.nStates = 0;
+        QElapsedTimer timer;
+        timer.start();
+        m_pPage->CloseDoorsOfDevices(m_vecDevices);
+        WaitFor([this] { return m_counter.nLines >= m_nDoors && m_counter.nStates >= m_nDoors; });
+        return timer.nsecsElapsed() / 1e6;
+    }
+
+private:
+    int m_nDoors;
+    std::unique_ptr<Sim::SimSite> m_pSite;
+    ManagerList m_listManagers;
+    std::unique_ptr<ACSMainControl> m_pPage;
+    Counter m_counter;
+    QVector<int64_t> m_vecDevices;
+};
+
+// Plain Qt: a thread queues one result per door to the GUI thread, which updates the door's
+// item found in a hash.
+double BaselineMs(int nDoors)
+{
+    struct Item
+    {
+        QString strLine;
+        int iState = 0;
+    };
+    QHash<QPair<qint64, int>, Item> hashItems;
+    for (int i = 0; i < nDoors; ++i)
+        hashItems.insert(qMakePair(qint64(i / 10 + 1), i % 10 + 1), Item());
+    QObject receiver;
+    int nDone = 0;
+    QElapsedTimer timer;
+    timer.start();
+    std::thread sender([&] {
+        for (int i = 0; i < nDoors; ++i) {
+            const qint64 iDevice = i / 10 + 1;
+            const int iNo = i % 10 + 1;
+            QMetaObject::invokeMethod(
+                &receiver,
+                [&hashItems, &nDone, iDevice, iNo] {
+                    Item& item = hashItems[qMakePair(iDevice, iNo)];
+                    item.strLine = QStringLiteral("Close %1/%2").arg(iDevice).arg(iNo);
+                    item.iState = 4;
+                    ++nDone;
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    WaitFor([&] { return nDone >= nDoors; });
+    const double dMs = timer.nsecsElapsed() / 1e6;
+    sender.join();
+    return dMs;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const bool bShort = (argc > 1 && std::strcmp(argv[1], "--short") == 0) ||
+                        qEnvironmentVariableIntValue("PELMORA_BENCH_SHORT") == 1;
+    const int nBig = bShort ? 1000 : 10000;
+    const int nSmall = bShort ? 100 : 1000;
+    const int iRuns = bShort ? 1 : 7;
+
+    Ours big(nBig);
+    Ours small(nSmall);
+    // One warm-up of each, then alternating runs.
+    big.AllCloseMs();
+    small.AllCloseMs();
+    BaselineMs(nBig);
+    std::vector<double> vecOurs, vecBase, vecOursSmall;
+    for (int i = 0; i < iRuns; ++i) {
+        vecOurs.push_back(big.AllCloseMs());
+        vecBase.push_back(BaselineMs(nBig));
+        vecOursSmall.push_back(small.AllCloseMs());
+    }
+    Print("door_all_close", Median(vecOurs), Median(vecBase));
+    Print("door_all_close_scaling", Median(vecOurs) / nBig, Median(vecOursSmall) / nSmall);
+    return 0;
+}
+
+#include "bench_doors.moc"
