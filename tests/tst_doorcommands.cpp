@@ -396,22 +396,33 @@ void TestDoorCommands::deviceGoingOfflineDuringAllClose()
     QVERIFY(c.Devices()->SetDeviceOnline(k_iBeta, false));
     c.Logic()->ReleaseAnswers();
 
-    QTRY_COMPARE(c.pRecorder->vecLines.size(), 4);
+    // The four results, and the device's own offline line from the device manager's thread,
+    // whose place among Beta's results depends on the two threads.
+    QTRY_COMPARE(c.pRecorder->vecLines.size(), 5);
     QStringList listLines;
     for (const EventListInfo_t& stuLine : c.pRecorder->vecLines)
         listLines.append(QStringLiteral("%1 %2|%3|%4")
                              .arg(stuLine.iUniqueID)
                              .arg(stuLine.iNo)
                              .arg(stuLine.strDoorName, stuLine.strDescription));
+    QCOMPARE(listLines.filter(QStringLiteral("Device Offline")),
+             QStringList{"1002 0|Beta|Device Offline"});
+    listLines.removeAll(QStringLiteral("1002 0|Beta|Device Offline"));
     QCOMPARE(
         listLines,
         (QStringList{"1001 1|Lobby|Manage Close All Doors ", "1001 2|Lobby|Manage Close All Doors ",
                      "1002 1|Beta/Gate|Close Door Failed", "1002 2|Beta/Dock|Close Door Failed"}));
-    // Only the doors that closed get a state from the results; Beta's tiles are left to the
-    // offline handling.
-    QTRY_COMPARE(c.pRecorder->listTrace.filter("state").size(), 2);
-    QCOMPARE(c.pRecorder->listTrace.filter("state"),
+    // Only the doors that closed get a state from the results; Beta's tiles get theirs from
+    // the offline handling alone.
+    QTRY_COMPARE(c.pRecorder->listTrace.filter("state").size(), 4);
+    QCOMPARE(c.pRecorder->listTrace.filter("state 1 1001").size() +
+                 c.pRecorder->listTrace.filter("state 2 1001").size(),
+             2);
+    QCOMPARE(c.pRecorder->listTrace.filter(" 1001 "),
              (QStringList{"state 1 1001 1 4", "state 2 1001 1 4"}));
+    for (const QString& strState : c.pRecorder->listTrace.filter(" 1002 "))
+        QVERIFY2(strState.endsWith(QLatin1String(" 7")) || strState.endsWith(QLatin1String(" 6")),
+                 qPrintable(strState));
 }
 
 void TestDoorCommands::modeCommandOverTwoDevices()
