@@ -1,10 +1,26 @@
 #include "sim/SimUserDataManager.h"
 
+#include <QColor>
+#include <QDir>
+#include <QImage>
+
 namespace Sim {
 
 SimUserDataManager::SimUserDataManager(const SimSiteData_t& stuSite)
     : m_mapBindings(stuSite.mapDoorBindings)
 {
+    for (const SimPerson_t& stuSim : stuSite.vecPersons) {
+        _PERSON stuPerson;
+        stuPerson.strPersonID = QString::fromStdString(stuSim.strPersonID);
+        stuPerson.strName = QString::fromStdString(stuSim.strName);
+        stuPerson.strTel = QString::fromStdString(stuSim.strPhone);
+        stuPerson.strPicture = stuPerson.strPersonID + QStringLiteral(".png");
+        for (const std::string& strCard : stuSim.vecCardNos)
+            stuPerson.vecCards.push_back({QString::fromStdString(strCard), false});
+        if (!stuPerson.vecCards.empty())
+            stuPerson.strCardNo = stuPerson.vecCards.front().strCardNo;
+        AddPerson(stuPerson);
+    }
 }
 
 void SimUserDataManager::InitDoorBindInfo()
@@ -77,6 +93,133 @@ bool SimUserDataManager::AddDoorReader(uint32_t uChannelID, const KorvModel::_Ac
     stuBinding.strExitReader = info.strExitReader.toStdString();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_mapBindings[uChannelID] = stuBinding;
+    return true;
+}
+
+bool SimUserDataManager::GetPersonByID(QString strCardNo, uint32_t& nPersonCode, QString& strName)
+{
+    m_calls.Add("GetPersonByID", strCardNo.toStdString());
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapCardOwners.find(strCardNo);
+    if (strCardNo.isEmpty() || it == m_mapCardOwners.end())
+        return false;
+    nPersonCode = it->second;
+    strName = m_vecPersons[it->second - 1].strName;
+    return true;
+}
+
+uint32_t SimUserDataManager::GetPersonCode(const QString& strUserID)
+{
+    m_calls.Add("GetPersonCode", strUserID.toStdString());
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (strUserID.isEmpty())
+        return 0;
+    for (size_t i = 0; i < m_vecPersons.size(); ++i) {
+        if (m_vecPersons[i].strPersonID == strUserID)
+            return static_cast<uint32_t>(i + 1);
+    }
+    return 0;
+}
+
+bool SimUserDataManager::GetPersonByID(uint32_t nPersonCode, _PERSON& stuPerson)
+{
+    m_calls.Add("GetPersonByCode", static_cast<qint64>(nPersonCode));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (nPersonCode == 0 || nPersonCode > m_vecPersons.size())
+        return false;
+    stuPerson = m_vecPersons[nPersonCode - 1];
+    return true;
+}
+
+QString SimUserDataManager::GetShowCardNumber(const QString& strCardNo)
+{
+    return strCardNo;
+}
+
+QString SimUserDataManager::GetActualCardNumber(const QString& strShowCardNo)
+{
+    return strShowCardNo;
+}
+
+bool SimUserDataManager::SetPersonCardType(uint32_t nPersonCode, int iCardType)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (nPersonCode == 0 || nPersonCode > m_vecPersons.size())
+        return false;
+    m_vecPersons[nPersonCode - 1].iCardType = iCardType;
+    return true;
+}
+
+bool SimUserDataManager::SetCardDuress(const QString& strCardNo, bool bDuress)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapCardOwners.find(strCardNo);
+    if (it == m_mapCardOwners.end())
+        return false;
+    for (PersonCardEntry& stuCard : m_vecPersons[it->second - 1].vecCards) {
+        if (stuCard.strCardNo == strCardNo)
+            stuCard.bDuress = bDuress;
+    }
+    return true;
+}
+
+bool SimUserDataManager::SetPersonPicture(uint32_t nPersonCode, const QString& strPicture)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (nPersonCode == 0 || nPersonCode > m_vecPersons.size())
+        return false;
+    m_vecPersons[nPersonCode - 1].strPicture = strPicture;
+    return true;
+}
+
+uint32_t SimUserDataManager::AddPerson(const _PERSON& stuPerson)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const PersonCardEntry& stuCard : stuPerson.vecCards) {
+        if (m_mapCardOwners.count(stuCard.strCardNo))
+            return 0;
+    }
+    m_vecPersons.push_back(stuPerson);
+    const uint32_t nCode = static_cast<uint32_t>(m_vecPersons.size());
+    for (const PersonCardEntry& stuCard : stuPerson.vecCards)
+        m_mapCardOwners[stuCard.strCardNo] = nCode;
+    return nCode;
+}
+
+int SimUserDataManager::PersonCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_vecPersons.size());
+}
+
+bool SimUserDataManager::WritePersonPictures(const QString& strFolder) const
+{
+    std::vector<_PERSON> vecPersons;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        vecPersons = m_vecPersons;
+    }
+    if (!QDir().mkpath(strFolder))
+        return false;
+    for (size_t i = 0; i < vecPersons.size(); ++i) {
+        const QString strName = vecPersons[i].strPicture.split(QLatin1Char('|')).front();
+        if (strName.isEmpty() || strName.contains(QLatin1Char('/')) ||
+            strName == QLatin1String("..") || strName.contains(QLatin1Char('\\')))
+            continue;
+        // A plain face: a coloured disc per person on a light ground.
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(QColor(235, 235, 235));
+        const QColor colour = QColor::fromHsv(static_cast<int>((i * 47) % 360), 160, 200);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const int dx = x - 16, dy = y - 13;
+                if (dx * dx + dy * dy <= 64 || (y > 22 && dx * dx < 144))
+                    image.setPixelColor(x, y, colour);
+            }
+        }
+        if (!image.save(QDir(strFolder).filePath(strName), "PNG"))
+            return false;
+    }
     return true;
 }
 

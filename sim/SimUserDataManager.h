@@ -7,10 +7,13 @@
 #include <QStringList>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace Sim {
 
-// The site's user database; so far the door reader bindings. Safe to call from any thread.
+// The site's user database: door reader bindings and the site's persons, whose codes are their
+// positions in the site file counted from 1 and whose user IDs are their person IDs. Card numbers
+// are shown as stored. Safe to call from any thread.
 class SimUserDataManager : public KorvModel::ACSUserDataManager
 {
 public:
@@ -19,12 +22,29 @@ public:
     void InitDoorBindInfo() override;
     bool GetDoorReaderByDoorID(int64_t iChannelID, KorvModel::_AcsReaderInfo& info) override;
     bool AddDoorReader(uint32_t uChannelID, const KorvModel::_AcsReaderInfo& info) override;
+    bool GetPersonByID(QString strCardNo, uint32_t& nPersonCode, QString& strName) override;
+    uint32_t GetPersonCode(const QString& strUserID) override;
+    bool GetPersonByID(uint32_t nPersonCode, _PERSON& stuPerson) override;
+    QString GetShowCardNumber(const QString& strCardNo) override;
+    QString GetActualCardNumber(const QString& strShowCardNo) override;
 
     // Control operations for tests and the demo host.
     void SetDoorBinding(int64_t iChannelID, const SimDoorBinding_t& stuBinding);
     void RemoveDoorBinding(int64_t iChannelID);
     // Creates a binding without reader names when the door has none.
     void SetDoorEnable(int64_t iChannelID, bool bEnable);
+    // Person records: the card type (CardType_e), a card marked as duress card, the picture
+    // text (file names joined by "|"; every person starts with "<person ID>.png"). False for
+    // an unknown code or card.
+    bool SetPersonCardType(uint32_t nPersonCode, int iCardType);
+    bool SetCardDuress(const QString& strCardNo, bool bDuress);
+    bool SetPersonPicture(uint32_t nPersonCode, const QString& strPicture);
+    // Adds a person; its code is returned. Card numbers already held are refused (0).
+    uint32_t AddPerson(const _PERSON& stuPerson);
+    int PersonCount() const;
+    // Writes a small face picture for every person into the folder under the first name of its
+    // picture text; false when one cannot be written.
+    bool WritePersonPictures(const QString& strFolder) const;
 
     int InitCount() const;
     QStringList Calls() const;
@@ -34,6 +54,8 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::map<int64_t, SimDoorBinding_t> m_mapBindings;
+    std::vector<_PERSON> m_vecPersons; // code - 1
+    std::map<QString, uint32_t> m_mapCardOwners;
     int m_iInitCount = 0;
     CallLog m_calls;
 };

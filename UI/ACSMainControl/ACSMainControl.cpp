@@ -107,16 +107,6 @@ void ACSMainControl::WaitMs(unsigned int iMs)
         QCoreApplication::processEvents();
 }
 
-int ACSMainControl::OnACSEventOccur(const AlarmEvent_t&)
-{
-    return 0;
-}
-
-int ACSMainControl::OnACSEventChanged(const AlarmEvent_t& stuEvent)
-{
-    return OnACSEventOccur(stuEvent);
-}
-
 void ACSMainControl::OnUpdateACSDataDB()
 {
     if (m_vecAccessRecords.empty())

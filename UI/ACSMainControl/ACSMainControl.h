@@ -281,6 +281,23 @@ private:
 
     friend class TestDoorCommands;
 
+    // Access-event intake (ACSMainControlEventIntake.cpp).
+public:
+    // The name of the group or region whose tree menu was opened last; read by the intake on
+    // the alarm-event thread, so the tree menus set it through here.
+    QString MenuNodeName() const;
+    void SetMenuNodeName(const QString& strName);
+
+private:
+    // Door modes that an alarm scheme links to an external alarm.
+    void LinkAlarmDoorModes(const AlarmEvent_t& stuEvent);
+    // 1 in, 2 out, for a card event read on that reader.
+    int DirectionOfEvent(int64_t iUniqueID, int iNo, int64_t iChannelID, int iReaderNo);
+    // The person of a card or user ID: name, type, card and direction word on the line.
+    void FillPersonOfLine(EventListInfo_t& stuLine, const char* szCardNo, const QString& strUserID);
+
+    mutable kest::DMutex m_mutexMenuNode;
+
     // Device trees (ACSMainControlTrees.cpp). Set-up calls CreateDeviceTrees where the trees
     // are built, InitAcsDeviceList and HideDisabledDoors at their steps; the resize handling
     // calls LayoutDeviceTrees.

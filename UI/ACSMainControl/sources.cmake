@@ -12,6 +12,9 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/DoorStateRules.cpp
     ${PELMORA_UI_DIR}/ACSMainControlTrees.cpp
     ${PELMORA_UI_DIR}/ACSMainControlDoorCommands.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlEventIntake.cpp
+    ${PELMORA_UI_DIR}/AcsEventPayload.h
+    ${PELMORA_UI_DIR}/AcsEventPayload.cpp
     ${PELMORA_UI_DIR}/EventListItemDelegate.h
     ${PELMORA_UI_DIR}/EventListItemDelegate.cpp
     ${PELMORA_UI_DIR}/UnmonitoredDevices.h

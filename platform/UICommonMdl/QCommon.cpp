@@ -1,9 +1,12 @@
 #include "UICommonMdl/QCommon.h"
 
+#include <QHash>
+#include <QString>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <mutex>
 
 namespace QCommon {
 
@@ -59,6 +62,37 @@ bool IsCameraIDBelongsDevice(const char* szChannelID, int64_t iDeviceID)
     int64_t iDevice = 0;
     int iChannel = 0;
     return GetDevIdAndChannelId(szChannelID, iDevice, iChannel) == 0 && iDevice == iDeviceID;
+}
+
+namespace {
+
+std::mutex g_mutexUtc;
+QHash<qint64, int>& UtcOffsets()
+{
+    static QHash<qint64, int> s_map;
+    return s_map;
+}
+
+} // namespace
+
+int GetDeviceUTCTime(int64_t iDeviceID)
+{
+    std::lock_guard<std::mutex> lock(g_mutexUtc);
+    return UtcOffsets().value(iDeviceID, 0);
+}
+
+void SetDeviceUTCTime(int64_t iDeviceID, int iSeconds)
+{
+    std::lock_guard<std::mutex> lock(g_mutexUtc);
+    if (iSeconds == 0)
+        UtcOffsets().remove(iDeviceID);
+    else
+        UtcOffsets().insert(iDeviceID, iSeconds);
+}
+
+void MultiCharToQString(const char* szText, QString& strOut)
+{
+    strOut = szText ? QString::fromLocal8Bit(szText) : QString();
 }
 
 } // namespace QCommon

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class QString;
+
 namespace QCommon {
 
 // Reads a channel identifier "<device id>$<unit type>$<unit number>$<channel number>": 0 and
@@ -12,5 +14,13 @@ int GetDevIdAndChannelId(const char* szChannelID, int64_t& iDeviceID, int& iChan
 
 // Whether a channel identifier names a channel of the device; false when it does not parse.
 bool IsCameraIDBelongsDevice(const char* szChannelID, int64_t iDeviceID);
+
+// Seconds to add to a device's UTC time to get its local time; 0 unless the host set one.
+int GetDeviceUTCTime(int64_t iDeviceID);
+// Host side: the offset of a device's clock.
+void SetDeviceUTCTime(int64_t iDeviceID, int iSeconds);
+
+// Local multi-byte text to QString; a null pointer gives an empty string.
+void MultiCharToQString(const char* szText, QString& strOut);
 
 } // namespace QCommon
