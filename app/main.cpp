@@ -6,11 +6,15 @@
 #include "LumPluginAPI/IAbstractUI.h"
 #include "LumPluginAPI/IAbstractWidget.h"
 #include "LumPluginAPI/IClientUIPluginAPI.h"
+#include "SysCommon/UserRoleCommon.h"
+#include "sim/SimAlarmEvents.h"
 #include "sim/SimSite.h"
+#include "sim/SimUserDataManager.h"
 #include "sim/SimTarnManager.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -81,7 +85,11 @@ int main(int argc, char* argv[])
         QStringLiteral("snapshot"),
         QStringLiteral("Render the window once the page has settled, write it and exit."),
         QStringLiteral("FILE.png"));
-    parser.addOptions({pluginOption, siteOption, skinOption, snapshotOption});
+    const QCommandLineOption eventsOption(
+        QStringLiteral("events-per-second"),
+        QStringLiteral("Rate of the simulated site's access events (0: none)."),
+        QStringLiteral("N"), QStringLiteral("2"));
+    parser.addOptions({pluginOption, siteOption, skinOption, snapshotOption, eventsOption});
     parser.process(app);
 
     LumGUI::SetSkinVersion(parser.value(skinOption));
@@ -97,6 +105,13 @@ int main(int argc, char* argv[])
     }
     if (!pSite)
         return Fail(strError);
+    // The demo operator may open both host pages of the event list.
+    UserRoleCommon::SetLogInUser(QStringLiteral("demo"), (1u << 3) | (1u << 30));
+    // One blacklisted person and one duress card, so that those lines show too.
+    pSite->UserDataManager()->SetPersonCardType(3, 4);
+    pSite->UserDataManager()->SetCardDuress(QStringLiteral("F00D0002"), true);
+    pSite->UserDataManager()->WritePersonPictures(
+        QDir::temp().filePath(QStringLiteral("pelmora_demo/Picture/PersonPic")));
 
     if (strPluginPath.isEmpty())
         strPluginPath = DefaultPluginPath();
@@ -136,6 +151,11 @@ int main(int argc, char* argv[])
     pWindow->resize(1440, 900);
     pWindow->show();
 
+    // A gentle stream, started once the page has asked for its door states.
+    const int iEventsPerSecond = parser.value(eventsOption).toInt();
+    QTimer::singleShot(1000, pWindow,
+                       [&] { pSite->AlarmEvents()->Start(iEventsPerSecond); });
+
     int iExitCode = 0;
     if (parser.isSet(snapshotOption)) {
         const QString strSnapshot = parser.value(snapshotOption);
@@ -149,6 +169,8 @@ int main(int argc, char* argv[])
         });
     }
     const int iLoopCode = app.exec();
+
+    pSite->AlarmEvents()->Stop();
 
     pPlugin->Stop();
     pPlugin->ReleaseUI();

@@ -7,6 +7,7 @@
 #include "sim/SimTarnManager.h"
 #include "sim/SimTreeModelExpand.h"
 #include "sim/SimUserDataManager.h"
+#include "sim/SimAlarmEvents.h"
 #include "sim/SiteFile.h"
 
 #include <QFileInfo>
@@ -54,12 +55,14 @@ SimSite::SimSite(SimSiteData_t stuData)
     m_pTarn->SetUserDataManager(m_pUserData.get());
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("LogManager"));
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("ConfigManager"));
+    m_pAlarmEvents = std::make_unique<SimAlarmEvents>(m_stuData);
 }
 
 SimSite::~SimSite()
 {
     // A callback running on one service's thread may call another service: stop them all
     // before any of them goes.
+    m_pAlarmEvents->Stop();
     m_pSdk->Shutdown();
     m_pDevices->Shutdown();
     m_pTree->Shutdown();
@@ -94,6 +97,11 @@ SimTarnManager* SimSite::TarnManager() const
 SimMediaServices* SimSite::Media() const
 {
     return m_pMedia.get();
+}
+
+SimAlarmEvents* SimSite::AlarmEvents() const
+{
+    return m_pAlarmEvents.get();
 }
 
 SimUserDataManager* SimSite::UserDataManager() const

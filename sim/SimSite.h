@@ -68,6 +68,7 @@ class IAbstractResourceManager;
 namespace Sim {
 
 class SimACSLogicManager;
+class SimAlarmEvents;
 class SimDeviceManager;
 class SimResourceManager;
 class SimSdkEntity;
@@ -104,6 +105,8 @@ public:
     // Stream, record, render, talk, query and analytics components.
     SimMediaServices* Media() const;
     SimUserDataManager* UserDataManager() const;
+    // The alarm-event thread; idle until started.
+    SimAlarmEvents* AlarmEvents() const;
     // What a host hands the plug-in: the "TarnPluginManager" first, then "LogManager" and
     // "ConfigManager", which are plain resource managers.
     std::vector<LumPluginAPI::IAbstractResourceManager*> ResourceManagers() const;
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<SimMediaServices> m_pMedia;
     std::unique_ptr<SimTarnManager> m_pTarn;
     std::vector<std::unique_ptr<SimResourceManager>> m_vecOtherManagers;
+    std::unique_ptr<SimAlarmEvents> m_pAlarmEvents;
 };
 
 } // namespace Sim
