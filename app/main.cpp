@@ -9,8 +9,8 @@
 #include "SysCommon/UserRoleCommon.h"
 #include "sim/SimAlarmEvents.h"
 #include "sim/SimSite.h"
-#include "sim/SimUserDataManager.h"
 #include "sim/SimTarnManager.h"
+#include "sim/SimUserDataManager.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -153,8 +153,7 @@ int main(int argc, char* argv[])
 
     // A gentle stream, started once the page has asked for its door states.
     const int iEventsPerSecond = parser.value(eventsOption).toInt();
-    QTimer::singleShot(1000, pWindow,
-                       [&] { pSite->AlarmEvents()->Start(iEventsPerSecond); });
+    QTimer::singleShot(1000, pWindow, [&] { pSite->AlarmEvents()->Start(iEventsPerSecond); });
 
     int iExitCode = 0;
     if (parser.isSet(snapshotOption)) {

@@ -85,8 +85,8 @@ AlarmEvent_t SimAlarmEvents::MakeEvent(const SimAccessEvent_t& stuEvent)
     stuOut.iStatus = stuEvent.iStatus;
     stuOut.strPicturePath = stuEvent.strPicturePath;
     stuOut.dtEventTime = QDateTime::currentDateTime();
-    stuOut.nUtcTime = stuEvent.nUtcTime != 0 ? stuEvent.nUtcTime
-                                             : stuOut.dtEventTime.toSecsSinceEpoch();
+    stuOut.nUtcTime =
+        stuEvent.nUtcTime != 0 ? stuEvent.nUtcTime : stuOut.dtEventTime.toSecsSinceEpoch();
     stuOut.baRawData = BuildPayload(stuEvent);
     return stuOut;
 }

@@ -1,13 +1,13 @@
 #include "sim/SimSite.h"
 
 #include "sim/SimACSLogicManager.h"
+#include "sim/SimAlarmEvents.h"
 #include "sim/SimDeviceManager.h"
 #include "sim/SimMedia.h"
 #include "sim/SimSdk.h"
 #include "sim/SimTarnManager.h"
 #include "sim/SimTreeModelExpand.h"
 #include "sim/SimUserDataManager.h"
-#include "sim/SimAlarmEvents.h"
 #include "sim/SiteFile.h"
 
 #include <QFileInfo>

@@ -176,6 +176,8 @@ private:
         Page_t()
         {
             pPage = fixture.BuildPage();
+            // Door-state answers to the page's own queries would mix with the events' states.
+            fixture.Site()->LogicManager()->DetachObserver(pPage);
             pRecorder = std::make_unique<Recorder>(pPage);
         }
         Sim::SimUserDataManager* Users() const { return fixture.Site()->UserDataManager(); }
@@ -223,6 +225,7 @@ private slots:
     void intake_data();
     void intake();
     void personKeptByUserID();
+    void remoteOpenAfterAllOpen();
     void deviceAndEventTimes();
     void linkage_data();
     void linkage();
@@ -280,12 +283,12 @@ void TestEventIntake::intake_data()
     row("unknown device", 108, 4242, 6, 1, 0, false, "CARD0001", e, iFull, e, e, "-", 0, e, e,
         false);
     // Door open and closed, monitored and stopped.
-    row("open", 104, k_iAlpha, 6, 1, 0, false, e, e, iFull, "1001/1:2", "1001601:1", "Door Open",
-        2, "Alpha/Front", e, false);
+    row("open", 104, k_iAlpha, 6, 1, 0, false, e, e, iFull, "1001/1:2", "1001601:1", "Door Open", 2,
+        "Alpha/Front", e, false);
     row("open stopped", 104, k_iAlpha, 6, 1, 0, true, e, e, iFull, "1001/1:1", "1001601:1",
         "Door Open", 2, "Alpha/Front", e, false);
-    row("closed", 105, k_iAlpha, 6, 2, 0, false, e, e, iFull, "1001/2:4", "1001602:0",
-        "Door Close", 2, "Alpha/Back", e, false);
+    row("closed", 105, k_iAlpha, 6, 2, 0, false, e, e, iFull, "1001/2:4", "1001602:0", "Door Close",
+        2, "Alpha/Back", e, false);
     row("closed stopped", 105, k_iAlpha, 6, 2, 0, true, e, e, iFull, "1001/2:5", "1001602:0",
         "Door Close", 2, "Alpha/Back", e, false);
     row("open of an unknown door", 104, k_iAlpha, 6, 9, 0, false, e, e, iFull, "1001/9:2", e,
@@ -294,19 +297,19 @@ void TestEventIntake::intake_data()
     row("ended open", 104, k_iAlpha, 6, 1, 2, false, e, e, iFull, e, e, "-", 0, e, e, false);
     row("ended card", 108, k_iAlpha, 6, 1, 2, false, "CARD0001", e, iFull, e, e, "-", 0, e, e,
         false);
-    row("ended cut line", 143, k_iAlpha, 3, 1, 2, false, e, e, iFull, "1001/1:13,1001/1:4", e,
-        "-", 0, e, e, false);
-    row("ended cut line stopped", 143, k_iAlpha, 3, 1, 2, true, e, e, iFull,
-        "1001/1:13,1001/1:5", e, "-", 0, e, e, false);
-    row("ended chassis", 22, k_iAlpha, 6, 1, 2, false, e, e, iFull, "1001/1:13,1001/1:4", e, "-",
+    row("ended cut line", 143, k_iAlpha, 3, 1, 2, false, e, e, iFull, "1001/1:13,1001/1:4", e, "-",
         0, e, e, false);
+    row("ended cut line stopped", 143, k_iAlpha, 3, 1, 2, true, e, e, iFull, "1001/1:13,1001/1:5",
+        e, "-", 0, e, e, false);
+    row("ended chassis", 22, k_iAlpha, 6, 1, 2, false, e, e, iFull, "1001/1:13,1001/1:4", e, "-", 0,
+        e, e, false);
     // New alarms.
-    row("cut line", 143, k_iAlpha, 3, 1, 0, false, e, e, iFull, "1001/1:13", e, "Cut Line Alarm",
-        0, "Alpha/Input", e, false);
+    row("cut line", 143, k_iAlpha, 3, 1, 0, false, e, e, iFull, "1001/1:13", e, "Cut Line Alarm", 0,
+        "Alpha/Input", e, false);
     row("external alarm", 2, k_iAlpha, 3, 1, 0, false, e, e, iFull, "1001/1:13", e,
         "External Alarm", 0, "Alpha/Input", e, false);
-    row("chassis", 22, k_iAlpha, 6, 1, 0, false, e, e, iFull, "1001/1:13", e, "Chassis Intruded",
-        0, "Alpha/Front", e, false);
+    row("chassis", 22, k_iAlpha, 6, 1, 0, false, e, e, iFull, "1001/1:13", e, "Chassis Intruded", 0,
+        "Alpha/Front", e, false);
     row("door not closed", 101, k_iAlpha, 6, 1, 0, false, e, e, iFull, "1001/1:13", e,
         "Door Not Close", 0, "Alpha/Front", e, false);
     row("malicious card", 167, k_iAlpha, 6, 1, 0, false, "CARD0001", e, iFull, "1001/1:13", e,
@@ -328,16 +331,16 @@ void TestEventIntake::intake_data()
         "ABCD1234 Card Open", 2, "Alpha/Front", "ABCD1234", true);
     row("user id", 147, k_iAlpha, 6, 1, 0, false, e, "U1", iFull, e, e,
         "Una(U1 Normal User) Face Recognition Unlock", 2, "Alpha/Front In", e, true);
-    row("user id, card taken from the person", 150, k_iAlpha, 6, 1, 0, false, e, "7", iFull, e,
-        e, "N(7 Normal User) UserID + Password to unlock", 2, "Alpha/Front In", "CARD0001", true);
+    row("user id, card taken from the person", 150, k_iAlpha, 6, 1, 0, false, e, "7", iFull, e, e,
+        "N(7 Normal User) UserID + Password to unlock", 2, "Alpha/Front In", "CARD0001", true);
     row("user id unknown", 147, k_iAlpha, 6, 1, 0, false, e, "X9", iFull, e, e,
         "Face Recognition Unlock", 2, "Alpha/Front", e, true);
     row("duress card", 108, k_iAlpha, 6, 1, 0, false, "DURESS01", e, iFull, e, e,
         "Dan(D1 Normal User(Intimidate Card) ) Card Open", 2, "Alpha/Front In", "DURESS01", true);
     row("same person, calm card", 108, k_iAlpha, 6, 1, 0, false, "CALM0001", e, iFull, e, e,
         "Dan(D1 Normal User) Card Open", 2, "Alpha/Front In", "CALM0001", true);
-    row("blacklist: level 0, no alarm tile", 108, k_iAlpha, 6, 1, 0, false, "BLACK001", e, iFull,
-        e, e, "Bob(B1 Blacklist User) Card Open", 0, "Alpha/Front In", "BLACK001", true);
+    row("blacklist: level 0, no alarm tile", 108, k_iAlpha, 6, 1, 0, false, "BLACK001", e, iFull, e,
+        e, "Bob(B1 Blacklist User) Card Open", 0, "Alpha/Front In", "BLACK001", true);
     row("no grant, nobody", 120, k_iAlpha, 6, 1, 0, false, e, e, iFull, e, e, "No Grant", 1,
         "Alpha/Front", e, true);
     row("122 reads as 120", 122, k_iAlpha, 6, 1, 0, false, "CARD0001", e, iFull, e, e,
@@ -451,6 +454,24 @@ void TestEventIntake::personKeptByUserID()
     QCOMPARE(recorder.vecLines.front().nPersonCode, 1u);
 }
 
+// A device's remote open after an "All Open" of a group names the group as its source.
+void TestEventIntake::remoteOpenAfterAllOpen()
+{
+    ACSMainControl* pPage = m_pPage->pPage;
+    pPage->SetMenuNodeName(QStringLiteral("Lobby"));
+    pPage->OpenDoorsOfDevices({k_iAlpha});
+    QCOMPARE(pPage->OpenCommandKindOf(k_iAlpha, 2), static_cast<int>(DOOR_COMMAND_ALL));
+    Recorder& recorder = *m_pPage->pRecorder;
+    EventSpec_t stuSpec;
+    stuSpec.iEventType = ACS_EVENT_REMOTE_OPEN;
+    stuSpec.iNo = 2;
+    Deliver(recorder, {MakeEvent(stuSpec)});
+    QCOMPARE(recorder.vecLines.size(), 1);
+    QCOMPARE(recorder.vecLines.front().strDescription, QStringLiteral("Manage Open All Doors"));
+    QCOMPARE(recorder.vecLines.front().strDoorName, QStringLiteral("Lobby"));
+    pPage->SetMenuNodeName(QString());
+}
+
 void TestEventIntake::deviceAndEventTimes()
 {
     Recorder& recorder = *m_pPage->pRecorder;
@@ -470,8 +491,9 @@ void TestEventIntake::deviceAndEventTimes()
     const QString strFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
     QCOMPARE(recorder.vecLines[0].strDeviceTime,
              QDateTime::fromSecsSinceEpoch(1700003600).toString(strFormat));
-    QCOMPARE(recorder.vecLines[0].strEventTime,
-             QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC).toLocalTime().toString(strFormat));
+    QCOMPARE(
+        recorder.vecLines[0].strEventTime,
+        QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC).toLocalTime().toString(strFormat));
     QCOMPARE(recorder.vecLines[1].strDeviceTime,
              QDateTime::fromSecsSinceEpoch(1700000000).toString(strFormat));
 }
@@ -481,8 +503,8 @@ void TestEventIntake::linkage_data()
     QTest::addColumn<QStringList>("listChannels");
     QTest::addColumn<QString>("strLinks");
     QTest::newRow("door, always open") << QStringList{"1001601"} << "1001/1:1";
-    QTest::newRow("two doors, in list order") << QStringList{"1002603", "1001602"}
-                                              << "1002/3:1,1001/2:1";
+    QTest::newRow("two doors, in list order")
+        << QStringList{"1002603", "1001602"} << "1002/3:1,1001/2:1";
     // Door channels only: an alarm input or a camera numbered 1 must not move door 1.
     QTest::newRow("alarm input") << QStringList{"1001301"} << "";
     QTest::newRow("video channel") << QStringList{"1001101"} << "";
@@ -530,8 +552,8 @@ void TestEventIntake::linkedFlag()
         bool bEnabled;
         bool bExpected;
     };
-    for (const Case_t& c : {Case_t{true, true, true}, Case_t{true, false, false},
-                            Case_t{false, true, false}}) {
+    for (const Case_t& c :
+         {Case_t{true, true, true}, Case_t{true, false, false}, Case_t{false, true, false}}) {
         stuLayout.vecChannels[0].bLinked = c.bLinkedWindow;
         AlarmSchemeManager::Instance()->SetLinkLayout(ACS_EVENT_EXTERNAL_ALARM, stuLayout,
                                                       c.bEnabled);
@@ -598,17 +620,17 @@ void TestEventIntake::directionRule_data()
     QTest::addColumn<int>("iReader");
     QTest::addColumn<int>("iDirection");
     QTest::newRow("device unknown") << false << true << true << 4 << 0 << false << 1 << 2;
-    QTest::newRow("4 doors 0 inputs, enter out") << true << false << true << 4 << 0 << true << 1
-                                                 << 2;
-    QTest::newRow("4 doors 8 inputs, reader 3") << true << true << true << 4 << 8 << false << 3
-                                                << 1;
+    QTest::newRow("4 doors 0 inputs, enter out")
+        << true << false << true << 4 << 0 << true << 1 << 2;
+    QTest::newRow("4 doors 8 inputs, reader 3")
+        << true << true << true << 4 << 8 << false << 3 << 1;
     QTest::newRow("4 doors 8 inputs, reader 6, enter out")
         << true << false << true << 4 << 8 << false << 6 << 1;
     QTest::newRow("4 doors 2 inputs") << true << true << true << 4 << 2 << false << 1 << 2;
     QTest::newRow("no object, two-way, reader 3, enter out")
         << true << false << false << 4 << 8 << true << 3 << 2;
-    QTest::newRow("2 doors, one-way, enter out") << true << false << true << 2 << 0 << false << 2
-                                                 << 2;
+    QTest::newRow("2 doors, one-way, enter out")
+        << true << false << true << 2 << 0 << false << 2 << 2;
     QTest::newRow("two-way, reader -1") << true << true << true << 2 << 0 << true << -1 << 1;
 }
 
@@ -639,13 +661,12 @@ void TestEventIntake::temperatureText_data()
     QTest::addColumn<int>("iPayloadSize");
     QTest::addColumn<QString>("strText");
     QTest::newRow("celsius") << 0 << 0xF0 << QStringLiteral("Temperature High Alarm37.5\u00B0C");
-    QTest::newRow("fahrenheit") << 1 << 0xF0
-                                << QStringLiteral("Temperature High Alarm37.5\u00B0F");
+    QTest::newRow("fahrenheit") << 1 << 0xF0 << QStringLiteral("Temperature High Alarm37.5\u00B0F");
     QTest::newRow("kelvin") << 2 << 0xF0 << QStringLiteral("Temperature High Alarm37.5K");
     QTest::newRow("unit 5") << 5 << 0xF0 << QStringLiteral("Temperature High Alarm");
     QTest::newRow("unit -1") << -1 << 0xF0 << QStringLiteral("Temperature High Alarm");
-    QTest::newRow("payload without the unit") << 0 << 0xEF
-                                              << QStringLiteral("Temperature High Alarm");
+    QTest::newRow("payload without the unit")
+        << 0 << 0xEF << QStringLiteral("Temperature High Alarm");
 }
 
 void TestEventIntake::temperatureText()
@@ -685,13 +706,13 @@ void TestEventIntake::payload_data()
     QTest::newRow("empty") << QByteArray() << false << "-||||-|-1";
     QTest::newRow("up to the card type") << baFull.left(0x20) << false << "5||||-|-1";
     QTest::newRow("one byte short of the card") << baFull.left(0x3F) << false << "5||||-|-1";
-    QTest::newRow("one byte short of the unit") << baFull.left(0xEF) << false
-                                                << "5|CARD0001|12|U1|36.6|-1";
+    QTest::newRow("one byte short of the unit")
+        << baFull.left(0xEF) << false << "5|CARD0001|12|U1|36.6|-1";
     // A field that fills all 32 bytes keeps 31 of them and stays inside its field.
     QByteArray baUnterminated = baFull;
     baUnterminated.replace(0x20, 32, QByteArray(32, 'A'));
-    QTest::newRow("unterminated card") << baUnterminated << true
-                                       << "5|" + QString(31, 'A') + "|12|U1|36.6|1";
+    QTest::newRow("unterminated card")
+        << baUnterminated << true << "5|" + QString(31, 'A') + "|12|U1|36.6|1";
     QByteArray baLastField(0xC0, '\0');
     baLastField.replace(0xA0, 32, QByteArray(32, 'B'));
     QTest::newRow("unterminated user at the end")
@@ -736,11 +757,11 @@ void TestEventIntake::sourceID_data()
     QTest::newRow("wrong separator") << QByteArray("1001#6#0#2") << qint64(1001) << 0;
     QTest::newRow("no device") << QByteArray("x$6$0$2") << qint64(0) << 0;
     QTest::newRow("empty") << QByteArray() << qint64(0) << 0;
-    QTest::newRow("device out of range") << QByteArray("9223372036854775808$6$0$1") << qint64(0)
-                                         << 0;
+    QTest::newRow("device out of range")
+        << QByteArray("9223372036854775808$6$0$1") << qint64(0) << 0;
     QTest::newRow("door out of range") << QByteArray("1001$6$0$2147483648") << qint64(1001) << 0;
-    QTest::newRow("unit type out of range") << QByteArray("1001$99999999999$0$2") << qint64(1001)
-                                            << 0;
+    QTest::newRow("unit type out of range")
+        << QByteArray("1001$99999999999$0$2") << qint64(1001) << 0;
     QTest::newRow("stops at a terminator") << QByteArray("1001$6\0$0$2", 11) << qint64(1001) << 0;
     QTest::newRow("text after the door") << QByteArray("1001$6$0$2$x") << qint64(1001) << 2;
     QTest::newRow("only a sign") << QByteArray("-") << qint64(0) << 0;
