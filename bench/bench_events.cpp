@@ -1,0 +1,283 @@
+// Access-event intake against plain Qt doing the least the same events need:
+//  events_intake   100,000 access events sent on a host thread through the alarm-event manager
+//                  until each has become a line on the GUI thread and an access record queued
+//                  for storage, against queuing the same events to the GUI thread and inserting
+//                  each into a 3-column QStandardItemModel at row 0, trimmed to 100 rows;
+//  events_memory   resident memory after 1,000,000 events against after 100,000 (ratio is the
+//                  growth; both from the same page). Events are sent in chunks of 10,000, each
+//                  taken before the next is sent, so that the figure is what the page keeps,
+//                  not the backlog of a sender that outruns the GUI thread.
+//
+// Both sides run in turns, the side going first swapped every pair, after one unmeasured run
+// each; figures are medians. --short (or PELMORA_BENCH_SHORT=1) runs each once with a tenth of
+// the events (a hundredth for memory); its figures mean nothing.
+#include "ACSMainControl/ACSMainControl.h"
+#include "ACSMainControl/AcsEventPayload.h"
+#include "KorvLogic/IACSLogicManager.h"
+#include "SysCommon/AlarmEventManager.h"
+#include "hostservices/HostManagerTable.h"
+#include "shell/HostManagers.h"
+#include "sim/SimACSLogicManager.h"
+#include "sim/SimAlarmEvents.h"
+#include "sim/SimDeviceManager.h"
+#include "sim/SimSite.h"
+#include "sim/SimUserDataManager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+Q_DECLARE_METATYPE(AlarmEvent_t)
+
+namespace {
+
+double Median(std::vector<double> vec)
+{
+    std::sort(vec.begin(), vec.end());
+    const size_t n = vec.size();
+    return n % 2 ? vec[n / 2] : (vec[n / 2 - 1] + vec[n / 2]) / 2;
+}
+
+struct Figure_t
+{
+    double dOurs = 0;
+    double dBaseline = 0;
+    double dMinRatio = 0;
+    double dMaxRatio = 0;
+};
+
+Figure_t Interleave(int nRuns, const std::function<double()>& fnOurs,
+                    const std::function<double()>& fnBaseline)
+{
+    fnBaseline();
+    fnOurs();
+    std::vector<double> vecOurs, vecBaseline;
+    for (int i = 0; i < nRuns; ++i) {
+        if (i % 2 == 0) {
+            vecBaseline.push_back(fnBaseline());
+            vecOurs.push_back(fnOurs());
+        } else {
+            vecOurs.push_back(fnOurs());
+            vecBaseline.push_back(fnBaseline());
+        }
+    }
+    Figure_t stuFigure;
+    stuFigure.dOurs = Median(vecOurs);
+    stuFigure.dBaseline = Median(vecBaseline);
+    std::vector<double> vecRatios;
+    for (size_t i = 0; i < vecOurs.size(); ++i)
+        vecRatios.push_back(vecBaseline[i] > 0 ? vecOurs[i] / vecBaseline[i] : 0.0);
+    stuFigure.dMinRatio = *std::min_element(vecRatios.begin(), vecRatios.end());
+    stuFigure.dMaxRatio = *std::max_element(vecRatios.begin(), vecRatios.end());
+    return stuFigure;
+}
+
+void Print(const char* szName, const Figure_t& stuFigure)
+{
+    std::printf("BENCH %s ours=%.3f baseline=%.3f ratio=%.3f\n", szName, stuFigure.dOurs,
+                stuFigure.dBaseline,
+                stuFigure.dBaseline > 0 ? stuFigure.dOurs / stuFigure.dBaseline : 0.0);
+    std::printf("  range %s ratio=%.3f..%.3f\n", szName, stuFigure.dMinRatio, stuFigure.dMaxRatio);
+    std::fflush(stdout);
+}
+
+double ResidentMiB()
+{
+    long nPages = 0, nResident = 0;
+    if (FILE* pFile = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(pFile, "%ld %ld", &nPages, &nResident) != 2)
+            nResident = 0;
+        std::fclose(pFile);
+    }
+    return double(nResident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+bool IsShortMode(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--short") == 0)
+            return true;
+    }
+    return qEnvironmentVariableIntValue("PELMORA_BENCH_SHORT") != 0;
+}
+
+QString DemoSitePath()
+{
+    const QString strRoot = qEnvironmentVariable("PELMORA_SOURCE_DIR");
+    const QString strRelative = QStringLiteral("sim/sites/demo.json");
+    if (!strRoot.isEmpty() && QDir(strRoot).exists(strRelative))
+        return QDir(strRoot).filePath(strRelative);
+    return QStringLiteral("./") + strRelative;
+}
+
+// The GUI-thread end of our side, doing what the event list does with each line it takes: keep
+// the newest, turn it into an access record with its person, queue the record; the queue is
+// handed over every 2000 ms.
+class LineSink : public QObject
+{
+    Q_OBJECT
+public:
+    LineSink(ACSMainControl* pPage, KorvModel::ACSUserDataManager* pUsers) : m_pUsers(pUsers)
+    {
+        connect(pPage, SIGNAL(SignalLoadDoorEventInfo(EventListInfo_t&)), this,
+                SLOT(OnLine(EventListInfo_t&)), Qt::QueuedConnection);
+        connect(&m_timer, &QTimer::timeout, this, [this] { vecRecords.clear(); });
+        m_timer.start(2000);
+    }
+    uint64_t nTaken = 0;
+    EventListInfo_t stuNewest;
+    std::vector<AcsEventDbRecord_t> vecRecords;
+
+public slots:
+    void OnLine(EventListInfo_t& stuLine)
+    {
+        _PERSON stuPerson;
+        const bool bPerson = AcsEventPayload::PersonOfLine(m_pUsers, stuLine, stuPerson);
+        vecRecords.push_back(
+            EventRecords::AccessRecordFromLine(stuLine, bPerson ? &stuPerson : nullptr));
+        stuNewest = stuLine;
+        ++nTaken;
+    }
+
+private:
+    KorvModel::ACSUserDataManager* m_pUsers;
+    QTimer m_timer;
+};
+
+// The baseline: the same events queued to the GUI thread into a 3-column model of 100 rows.
+class PlainSender : public QObject
+{
+    Q_OBJECT
+signals:
+    void SignalEvent(AlarmEvent_t stuEvent);
+};
+
+class PlainReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    PlainReceiver() : model(0, 3) {}
+    QStandardItemModel model;
+    uint64_t nTaken = 0;
+public slots:
+    void OnEvent(AlarmEvent_t stuEvent)
+    {
+        QList<QStandardItem*> listRow{
+            new QStandardItem(stuEvent.dtEventTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))),
+            new QStandardItem(stuEvent.strSourceID),
+            new QStandardItem(QString::number(stuEvent.iEventType))};
+        model.insertRow(0, listRow);
+        if (model.rowCount() > 100)
+            model.removeRow(100);
+        ++nTaken;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const bool bShort = IsShortMode(argc, argv);
+    const int nEvents = bShort ? 10000 : 100000;
+    const int nRuns = bShort ? 1 : 5;
+    qRegisterMetaType<AlarmEvent_t>("AlarmEvent_t");
+
+    QString strError;
+    std::unique_ptr<Sim::SimSite> pSite = Sim::SimSite::LoadFile(DemoSitePath(), &strError);
+    if (!pSite) {
+        std::fprintf(stderr, "bench_events: %s\n", qPrintable(strError));
+        return 1;
+    }
+    pSite->DeviceManager()->SetCallLogEnabled(false);
+    pSite->LogicManager()->SetCallLogEnabled(false);
+    pSite->UserDataManager()->SetCallLogEnabled(false);
+    std::vector<LumPluginAPI::IAbstractResourceManager*> listManagers = pSite->ResourceManagers();
+    FillHostManagerTable(&listManagers, g_HostManagerTable);
+    auto pPage = std::make_unique<ACSMainControl>();
+    pPage->Init(&listManagers);
+    // The page's own door-state queries stay out of the figures.
+    pSite->LogicManager()->DetachObserver(pPage.get());
+    LineSink sink(pPage.get(), pSite->UserDataManager());
+
+    // Events of every family that make a line; prepared once for both sides.
+    std::vector<AlarmEvent_t> vecEvents;
+    for (uint64_t n = 0; vecEvents.size() < static_cast<size_t>(nEvents); ++n) {
+        const Sim::SimAccessEvent_t stuSim = pSite->AlarmEvents()->StreamEvent(n);
+        if (stuSim.iStatus != 2)
+            vecEvents.push_back(Sim::SimAlarmEvents::MakeEvent(stuSim));
+    }
+
+    auto runOurs = [&](size_t nCount) {
+        const uint64_t nTarget = sink.nTaken + nCount;
+        QElapsedTimer timer;
+        timer.start();
+        std::thread host([&] {
+            for (size_t i = 0; i < nCount; ++i)
+                AlarmEventManager::Instance()->DispatchEvent(vecEvents[i % vecEvents.size()]);
+        });
+        while (sink.nTaken < nTarget)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        host.join();
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    PlainSender sender;
+    PlainReceiver receiver;
+    QObject::connect(&sender, &PlainSender::SignalEvent, &receiver, &PlainReceiver::OnEvent,
+                     Qt::QueuedConnection);
+    auto runBaseline = [&]() {
+        const uint64_t nTarget = receiver.nTaken + vecEvents.size();
+        QElapsedTimer timer;
+        timer.start();
+        std::thread host([&] {
+            for (const AlarmEvent_t& stuEvent : vecEvents)
+                emit sender.SignalEvent(stuEvent);
+        });
+        while (receiver.nTaken < nTarget)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        host.join();
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+
+    const Figure_t stuIntake = Interleave(
+        nRuns, [&] { return runOurs(vecEvents.size()); }, runBaseline);
+    Print("events_intake", stuIntake);
+    std::printf("  rate events_intake ours=%.0f events/s baseline=%.0f events/s newest=%s\n",
+                nEvents / (stuIntake.dOurs / 1000.0), nEvents / (stuIntake.dBaseline / 1000.0),
+                qPrintable(sink.stuNewest.strDescription));
+
+    // Memory: chunks of 10,000 (1,000 in short mode), each taken before the next is sent.
+    const size_t nChunk = bShort ? 1000 : 10000;
+    const int nSmall = bShort ? 10000 : 100000;
+    const int nLarge = bShort ? 100000 : 1000000;
+    uint64_t nSent = 0;
+    double dAtSmall = 0;
+    while (nSent < static_cast<uint64_t>(nLarge)) {
+        runOurs(nChunk);
+        nSent += nChunk;
+        if (nSent == static_cast<uint64_t>(nSmall))
+            dAtSmall = ResidentMiB();
+    }
+    const double dAtLarge = ResidentMiB();
+    Figure_t stuMemory;
+    stuMemory.dOurs = dAtLarge;
+    stuMemory.dBaseline = dAtSmall;
+    stuMemory.dMinRatio = stuMemory.dMaxRatio = dAtSmall > 0 ? dAtLarge / dAtSmall : 0;
+    Print("events_memory", stuMemory);
+
+    pPage.reset();
+    g_HostManagerTable = HostManagerTable();
+    return 0;
+}
+
+#include "bench_events.moc"
