@@ -2,7 +2,11 @@
 # clang beside the main build (whatever compiler that uses), only when clang can build fuzzers.
 option(PELMORA_FUZZ "Build and run the libFuzzer targets (needs clang)" OFF)
 set(PELMORA_FUZZ_SECONDS 20 CACHE STRING "Time each fuzz run may take")
-if(PELMORA_FUZZ)
+# The fuzzer brings clang's sanitizer runtime, which cannot share a process with the one of a
+# sanitized (GCC) build of the platform library: it runs in the plain build only.
+if(PELMORA_FUZZ AND PELMORA_SANITIZE)
+    message(STATUS "PELMORA_FUZZ: left out of the sanitized build; the fuzzer runs its own")
+elseif(PELMORA_FUZZ)
     find_program(PELMORA_FUZZ_CXX NAMES clang++ clang++-14)
     set(_fuzz_ok FALSE)
     if(PELMORA_FUZZ_CXX)
