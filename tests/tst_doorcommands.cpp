@@ -547,12 +547,16 @@ void TestDoorCommands::tileClick()
     QCOMPARE(c.pPage->GroupTreeCtrl()->currentIndex(),
              pModel->GetItem(TREE_NODE_CHANNEL, 1001602)->index());
 
-    // An offline device's door is still selected, but gets no state.
+    // An offline device's door is still selected, but gets no state. The offline handling's
+    // own tile states and its line come from host threads: wait for both first.
     c.pRecorder->listTrace.clear();
     QVERIFY(c.Devices()->SetDeviceOnline(k_iBeta, false));
+    QTRY_VERIFY(!c.pRecorder->listTrace.filter(QStringLiteral(" 1002 ")).isEmpty() &&
+                !c.pRecorder->listTrace.filter(QStringLiteral("Device Offline")).isEmpty());
+    c.pRecorder->listTrace.clear();
     c.pPage->OnACSClicked(1, k_iBeta);
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(c.pRecorder->listTrace, QStringList());
+    QCOMPARE(c.pRecorder->listTrace.join(QLatin1Char(';')), QString());
     QCOMPARE(c.pPage->GroupTreeCtrl()->currentIndex(),
              pModel->GetItem(TREE_NODE_CHANNEL, 1002601)->index());
 }
