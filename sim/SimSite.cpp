@@ -1,5 +1,6 @@
 #include "sim/SimSite.h"
 
+#include "SysCommon/UserRoleCommon.h"
 #include "sim/SimACSLogicManager.h"
 #include "sim/SimDeviceManager.h"
 #include "sim/SimMedia.h"
@@ -54,6 +55,15 @@ SimSite::SimSite(SimSiteData_t stuData)
     m_pTarn->SetUserDataManager(m_pUserData.get());
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("LogManager"));
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("ConfigManager"));
+    SetUserRights(0xFFFFFFFFu);
+}
+
+const char* const SimSite::kUserName = "operator";
+
+void SimSite::SetUserRights(uint32_t nRights)
+{
+    UserRoleCommon::SetUser(QString::fromLatin1(kUserName), nRights);
+    UserRoleCommon::SetLogInUser(QString::fromLatin1(kUserName));
 }
 
 SimSite::~SimSite()

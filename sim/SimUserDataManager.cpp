@@ -80,4 +80,87 @@ bool SimUserDataManager::AddDoorReader(uint32_t uChannelID, const KorvModel::_Ac
     return true;
 }
 
+bool SimUserDataManager::GetPersonByID(const QString& strCardNo, uint32_t& nPersonCode,
+                                       QString& strName)
+{
+    m_calls.Add("GetPersonByCard", strCardNo.toStdString());
+    std::lock_guard<std::mutex> lock(m_mutex);
+    nPersonCode = 0;
+    strName.clear();
+    const auto it = m_mapCards.find(strCardNo);
+    if (strCardNo.isEmpty() || it == m_mapCards.end())
+        return false;
+    nPersonCode = it->second;
+    strName = m_mapPersons.at(it->second).strName;
+    return true;
+}
+
+bool SimUserDataManager::GetPersonByID(uint32_t nPersonCode, _PERSON& stuPerson)
+{
+    m_calls.Add("GetPersonByCode", static_cast<int64_t>(nPersonCode));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapPersons.find(nPersonCode);
+    if (it == m_mapPersons.end())
+        return false;
+    stuPerson = it->second;
+    return true;
+}
+
+QString SimUserDataManager::GetShowCardNumber(const QString& strCardNo)
+{
+    return strCardNo;
+}
+
+QString SimUserDataManager::GetActualCardNumber(const QString& strShownCardNo)
+{
+    return strShownCardNo;
+}
+
+bool SimUserDataManager::GetDepartmentByDepID(uint32_t nDepartmentID, _DepartmentnodeInfo& stuDep)
+{
+    m_calls.Add("GetDepartmentByDepID", static_cast<int64_t>(nDepartmentID));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapDepartments.find(nDepartmentID);
+    if (it == m_mapDepartments.end())
+        return false;
+    stuDep = it->second;
+    return true;
+}
+
+QString SimUserDataManager::ChangeDepStuToString(const _DepartmentnodeInfo& stuDep)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QString strText = stuDep.strName;
+    uint32_t nParent = stuDep.nParentID;
+    // A loop in the parents stops after as many steps as there are departments.
+    for (size_t i = 0; nParent != 0 && i < m_mapDepartments.size(); ++i) {
+        const auto it = m_mapDepartments.find(nParent);
+        if (it == m_mapDepartments.end())
+            break;
+        strText = it->second.strName + QLatin1Char('/') + strText;
+        nParent = it->second.nParentID;
+    }
+    return strText;
+}
+
+uint32_t SimUserDataManager::AddPerson(const _PERSON& stuPerson)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const uint32_t nCode = static_cast<uint32_t>(m_mapPersons.size()) + 1;
+    m_mapPersons[nCode] = stuPerson;
+    if (!stuPerson.strCardNo.isEmpty())
+        m_mapCards[stuPerson.strCardNo] = nCode;
+    for (const PersonCardEntry& stuCard : stuPerson.vecCards) {
+        if (!stuCard.strCardNo.isEmpty())
+            m_mapCards[stuCard.strCardNo] = nCode;
+    }
+    return nCode;
+}
+
+void SimUserDataManager::SetDepartment(const _DepartmentnodeInfo& stuDep)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapDepartments[stuDep.nDepartmentID] = stuDep;
+}
+
 } // namespace Sim

@@ -12,6 +12,10 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/DoorStateRules.cpp
     ${PELMORA_UI_DIR}/ACSMainControlTrees.cpp
     ${PELMORA_UI_DIR}/ACSMainControlDoorCommands.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlEventList.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlPanel.cpp
+    ${PELMORA_UI_DIR}/EventListRules.h
+    ${PELMORA_UI_DIR}/EventListRules.cpp
     ${PELMORA_UI_DIR}/EventListItemDelegate.h
     ${PELMORA_UI_DIR}/EventListItemDelegate.cpp
     ${PELMORA_UI_DIR}/UnmonitoredDevices.h

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KorvModel/ACSPerson.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -28,6 +30,18 @@ public:
     virtual bool GetDoorReaderByDoorID(int64_t iChannelID, _AcsReaderInfo& info) = 0;
     // Stores a door's binding; true when stored. The database keys doors by 32-bit ids.
     virtual bool AddDoorReader(uint32_t uChannelID, const _AcsReaderInfo& info) = 0;
+
+    // Persons, cards and departments.
+    // The holder of a card: code 0 and an empty name when the card is unknown.
+    virtual bool GetPersonByID(const QString& strCardNo, uint32_t& nPersonCode,
+                               QString& strName) = 0;
+    // False, and stuPerson untouched, when no person has that code.
+    virtual bool GetPersonByID(uint32_t nPersonCode, _PERSON& stuPerson) = 0;
+    // A stored card number in the form the database shows it, and back.
+    virtual QString GetShowCardNumber(const QString& strCardNo) = 0;
+    virtual QString GetActualCardNumber(const QString& strShownCardNo) = 0;
+    virtual bool GetDepartmentByDepID(uint32_t nDepartmentID, _DepartmentnodeInfo& stuDep) = 0;
+    virtual QString ChangeDepStuToString(const _DepartmentnodeInfo& stuDep) = 0;
 };
 
 } // namespace KorvModel

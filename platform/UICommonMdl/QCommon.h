@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QEvent>
+#include <QString>
 #include <cstdint>
+
+class QObject;
 
 namespace QCommon {
 
@@ -13,4 +17,24 @@ int GetDevIdAndChannelId(const char* szChannelID, int64_t& iDeviceID, int& iChan
 // Whether a channel identifier names a channel of the device; false when it does not parse.
 bool IsCameraIDBelongsDevice(const char* szChannelID, int64_t iDeviceID);
 
+// A request to a host window (open a page, ...), delivered at once as a HostMessageEvent.
+// -1 without a target, else 0.
+int QtSendMessage(QObject* pTarget, int iMessage, int iParam1, int iParam2);
+
+class HostMessageEvent : public QEvent
+{
+public:
+    HostMessageEvent(int iMessage, int iParam1, int iParam2);
+    static QEvent::Type EventType();
+
+    const int m_iMessage;
+    const int m_iParam1;
+    const int m_iParam2;
+};
+
 } // namespace QCommon
+
+// The host's user-data folder, ending in "/"; person pictures lie under "Picture/PersonPic/".
+QString QGetUserDataDirPath();
+// How the host's settings place that folder.
+void QSetUserDataDirPath(const QString& strPath);
