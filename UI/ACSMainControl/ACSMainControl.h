@@ -7,11 +7,11 @@
 #include "KorvLogic/DeviceTypes.h"
 #include "KorvLogic/IACSLogicManager.h"
 #include "KorvLogic/IKorvLogicObserver.h"
+#include "LumGUI/LumTableView.h"
 #include "MirrSdk/MirrSdkMsg.h"
 #include "SysCommon/AlarmEventManager.h"
 #include "SysCommon/QRealPlayCtrl.h"
 #include "Vexa/VexaComponents.h"
-#include "LumGUI/LumTableView.h"
 #include "hostservices/HostManagerTable.h"
 #include "kest/DMutex.h"
 

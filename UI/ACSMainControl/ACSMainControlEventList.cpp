@@ -51,12 +51,11 @@ void ACSMainControl::ConnectEventList()
     LumGUI::LumTableView* pTable = ui->tableEventInfoList;
     connect(pTable, SIGNAL(clicked(const QModelIndex&)), this,
             SLOT(OnTableItemClick(const QModelIndex&)));
-    connect(pTable,
-            SIGNAL(SignalPixmapClicked(const QModelIndex&,
-                                       LumGUI::struTreeViewData::LumItemDataRole)),
-            this,
-            SLOT(OnOperateBtnClicked(const QModelIndex&,
-                                     LumGUI::struTreeViewData::LumItemDataRole)));
+    connect(
+        pTable,
+        SIGNAL(SignalPixmapClicked(const QModelIndex&, LumGUI::struTreeViewData::LumItemDataRole)),
+        this,
+        SLOT(OnOperateBtnClicked(const QModelIndex&, LumGUI::struTreeViewData::LumItemDataRole)));
     connect(ui->btnDelete, SIGNAL(clicked()), this, SLOT(OnClearAllEventInfo()));
     connect(ui->btnLockInfo, SIGNAL(clicked()), this, SLOT(OnLockEventInfo()));
     connect(ui->btnShow, SIGNAL(clicked()), this, SLOT(OnShowEventList()));
@@ -278,8 +277,7 @@ void ACSMainControl::OnStateChanged(int iState)
             if (bOthers)
                 ui->checkBoxAll->setChecked(true);
         } else {
-            disconnect(ui->checkBoxAll, SIGNAL(stateChanged(int)), this,
-                       SLOT(OnStateChanged(int)));
+            disconnect(ui->checkBoxAll, SIGNAL(stateChanged(int)), this, SLOT(OnStateChanged(int)));
             ui->checkBoxAll->setChecked(false);
             connect(ui->checkBoxAll, SIGNAL(stateChanged(int)), this, SLOT(OnStateChanged(int)));
         }
@@ -297,9 +295,8 @@ void ACSMainControl::OnLockEventInfo()
                        QSize(18, 18), true);
     } else {
         ui->btnLockInfo->setToolTip(tr("Lock"));
-        LoadFrameStrip(ui->btnLockInfo,
-                       QStringLiteral("./Skin/%1/Pelmora/unlock.png").arg(strSkin), QSize(18, 18),
-                       true);
+        LoadFrameStrip(ui->btnLockInfo, QStringLiteral("./Skin/%1/Pelmora/unlock.png").arg(strSkin),
+                       QSize(18, 18), true);
     }
 }
 
@@ -420,8 +417,8 @@ void ACSMainControl::OnLinkAlarmPicture(int iRow)
     DeviceInfo_t stuDevice;
     if (!vecIndexes.empty() && m_stuHost.m_pDeviceManager &&
         m_stuHost.m_pDeviceManager->GetDeviceInfo(iUniqueID, stuDevice) == 0) {
-        const QString strTitle = QString::fromStdString(stuDevice.strName) + QLatin1Char('/') +
-                                 pLine->strDoorName;
+        const QString strTitle =
+            QString::fromStdString(stuDevice.strName) + QLatin1Char('/') + pLine->strDoorName;
         Q_UNUSED(strTitle);
     }
 }

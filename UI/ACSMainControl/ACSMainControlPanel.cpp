@@ -153,6 +153,6 @@ void ACSMainControl::ShowPicture(QLabel* pLabel, const QString& strPath, const c
         pLabel->clear();
         return;
     }
-    pLabel->setPixmap(QPixmap::fromImage(
-        image.scaled(pLabel->width(), pLabel->height(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    pLabel->setPixmap(QPixmap::fromImage(image.scaled(
+        pLabel->width(), pLabel->height(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
