@@ -353,8 +353,11 @@ void TestEventList::lockKeepsRecords()
     auto* pLock = page.fixture.Find<PixmapButtonEx>("btnLockInfo");
     QCOMPARE(pLock->toolTip(), QString("Lock"));
     page.Send(Line(2, "before"));
+    const QImage imageUnlocked = pLock->Picture(0).toImage();
     pLock->click();
     QCOMPARE(pLock->toolTip(), QString("Unlock"));
+    QVERIFY(!pLock->Picture(0).isNull());
+    QVERIFY(pLock->Picture(0).toImage() != imageUnlocked);
     QVERIFY(page.pPage->IsEventListLocked());
     page.Send({Line(2, "locked 1"), Line(0, "locked 2")});
     QCOMPARE(page.RowTexts(), QStringList({"before"}));
@@ -412,8 +415,11 @@ void TestEventList::showHide()
     page.pPage->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.pPage));
     QVERIFY(pList->isVisible());
+    const QImage imageHide = pShow->Picture(0).toImage();
     pShow->click();
     QCOMPARE(pShow->toolTip(), QString("Show"));
+    QCOMPARE(pShow->Picture(0).size(), QSize(94, 14));
+    QVERIFY(pShow->Picture(0).toImage() != imageHide);
     QVERIFY(!pList->isVisible());
     pShow->click();
     QCOMPARE(pShow->toolTip(), QString("Hide"));

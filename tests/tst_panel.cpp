@@ -68,9 +68,11 @@ QColor PictureColour(const QLabel* pLabel)
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
-QColor FileColour(const QString& strPath)
+// The same for a picture file shown in a label of that size.
+QColor FileColour(const QString& strPath, const QSize& size)
 {
-    const QImage image(strPath);
+    const QImage image =
+        QImage(strPath).scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
@@ -313,9 +315,12 @@ void TestPanel::missingPictures()
     QCOMPARE(page.Text("lblNameText"), QString("Cy"));
     // The default pictures, never the previous person's.
     QCOMPARE(PictureColour(page.Label("picFaceIcon")),
-             FileColour(QString::fromLatin1(EventListRules::kDefaultFacePicture)));
+             FileColour(QString::fromLatin1(EventListRules::kDefaultFacePicture),
+                        page.Label("picFaceIcon")->size()));
+    QVERIFY(PictureColour(page.Label("picFaceIcon")).isValid());
     QCOMPARE(PictureColour(page.Label("picDeviceEventIcon")),
-             FileColour(QString::fromLatin1(EventListRules::kDefaultEventPicture)));
+             FileColour(QString::fromLatin1(EventListRules::kDefaultEventPicture),
+                        page.Label("picDeviceEventIcon")->size()));
 }
 
 void TestPanel::hostileTextShownLiterally()
