@@ -145,6 +145,7 @@ private:
     int m_iDoorCommandContext = 2;
     QTimer m_timerUpdateDB;
     std::vector<AcsEventDbRecord_t> m_vecAccessRecords;
+    // Guards the local-record slots and the queued access records.
     kest::DMutex m_mutexRecord;
     LocalRecordSlot m_stuRecordSlots[QRealPlayCtrl::k_iMaxWnd];
     kest::DMutex m_mutexOpenDoor;
