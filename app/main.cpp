@@ -106,7 +106,8 @@ int main(int argc, char* argv[])
     if (!pSite)
         return Fail(strError);
     // The demo operator may open both host pages of the event list.
-    UserRoleCommon::SetLogInUser(QStringLiteral("demo"), (1u << 3) | (1u << 30));
+    UserRoleCommon::SetUser(QStringLiteral("demo"), (1u << 3) | (1u << 30));
+    UserRoleCommon::SetLogInUser(QStringLiteral("demo"));
     // One blacklisted person and one duress card, so that those lines show too.
     pSite->UserDataManager()->SetPersonCardType(3, 4);
     pSite->UserDataManager()->SetCardDuress(QStringLiteral("F00D0002"), true);

@@ -1,5 +1,6 @@
 #include "sim/SimSite.h"
 
+#include "SysCommon/UserRoleCommon.h"
 #include "sim/SimACSLogicManager.h"
 #include "sim/SimAlarmEvents.h"
 #include "sim/SimDeviceManager.h"
@@ -56,6 +57,15 @@ SimSite::SimSite(SimSiteData_t stuData)
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("LogManager"));
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("ConfigManager"));
     m_pAlarmEvents = std::make_unique<SimAlarmEvents>(m_stuData);
+    SetUserRights(0xFFFFFFFFu);
+}
+
+const char* const SimSite::kUserName = "operator";
+
+void SimSite::SetUserRights(uint32_t nRights)
+{
+    UserRoleCommon::SetUser(QString::fromLatin1(kUserName), nRights);
+    UserRoleCommon::SetLogInUser(QString::fromLatin1(kUserName));
 }
 
 SimSite::~SimSite()

@@ -114,6 +114,11 @@ public:
     // For every service; 20 ms unless set.
     void SetReplyDelayMs(int iDelayMs);
 
+    // The user the host has logged in ("operator") and the right bits it holds; a new site logs
+    // that user in with every right.
+    static const char* const kUserName;
+    void SetUserRights(uint32_t nRights);
+
     // Persons and door cameras as the site file gives them; no simulated service serves them yet.
     const std::vector<SimPerson_t>& Persons() const;
     const std::map<int64_t, int64_t>& DoorCameras() const;

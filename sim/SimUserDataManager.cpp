@@ -96,10 +96,13 @@ bool SimUserDataManager::AddDoorReader(uint32_t uChannelID, const KorvModel::_Ac
     return true;
 }
 
-bool SimUserDataManager::GetPersonByID(QString strCardNo, uint32_t& nPersonCode, QString& strName)
+bool SimUserDataManager::GetPersonByID(const QString& strCardNo, uint32_t& nPersonCode,
+                                       QString& strName)
 {
     m_calls.Add("GetPersonByID", strCardNo.toStdString());
     std::lock_guard<std::mutex> lock(m_mutex);
+    nPersonCode = 0;
+    strName.clear();
     const auto it = m_mapCardOwners.find(strCardNo);
     if (strCardNo.isEmpty() || it == m_mapCardOwners.end())
         return false;
@@ -172,17 +175,51 @@ bool SimUserDataManager::SetPersonPicture(uint32_t nPersonCode, const QString& s
     return true;
 }
 
+bool SimUserDataManager::GetDepartmentByDepID(uint32_t nDepartmentID, _DepartmentnodeInfo& stuDep)
+{
+    m_calls.Add("GetDepartmentByDepID", static_cast<int64_t>(nDepartmentID));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapDepartments.find(nDepartmentID);
+    if (it == m_mapDepartments.end())
+        return false;
+    stuDep = it->second;
+    return true;
+}
+
+QString SimUserDataManager::ChangeDepStuToString(const _DepartmentnodeInfo& stuDep)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QString strText = stuDep.strName;
+    uint32_t nParent = stuDep.nParentID;
+    // A loop in the parents stops after as many steps as there are departments.
+    for (size_t i = 0; nParent != 0 && i < m_mapDepartments.size(); ++i) {
+        const auto it = m_mapDepartments.find(nParent);
+        if (it == m_mapDepartments.end())
+            break;
+        strText = it->second.strName + QLatin1Char('/') + strText;
+        nParent = it->second.nParentID;
+    }
+    return strText;
+}
+
 uint32_t SimUserDataManager::AddPerson(const _PERSON& stuPerson)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<QString> vecCards;
+    if (!stuPerson.strCardNo.isEmpty())
+        vecCards.push_back(stuPerson.strCardNo);
     for (const PersonCardEntry& stuCard : stuPerson.vecCards) {
-        if (m_mapCardOwners.count(stuCard.strCardNo))
+        if (!stuCard.strCardNo.isEmpty() && stuCard.strCardNo != stuPerson.strCardNo)
+            vecCards.push_back(stuCard.strCardNo);
+    }
+    for (const QString& strCardNo : vecCards) {
+        if (m_mapCardOwners.count(strCardNo))
             return 0;
     }
     m_vecPersons.push_back(stuPerson);
     const uint32_t nCode = static_cast<uint32_t>(m_vecPersons.size());
-    for (const PersonCardEntry& stuCard : stuPerson.vecCards)
-        m_mapCardOwners[stuCard.strCardNo] = nCode;
+    for (const QString& strCardNo : vecCards)
+        m_mapCardOwners[strCardNo] = nCode;
     return nCode;
 }
 
@@ -221,6 +258,12 @@ bool SimUserDataManager::WritePersonPictures(const QString& strFolder) const
             return false;
     }
     return true;
+}
+
+void SimUserDataManager::SetDepartment(const _DepartmentnodeInfo& stuDep)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapDepartments[stuDep.nDepartmentID] = stuDep;
 }
 
 } // namespace Sim

@@ -22,11 +22,15 @@ public:
     void InitDoorBindInfo() override;
     bool GetDoorReaderByDoorID(int64_t iChannelID, KorvModel::_AcsReaderInfo& info) override;
     bool AddDoorReader(uint32_t uChannelID, const KorvModel::_AcsReaderInfo& info) override;
-    bool GetPersonByID(QString strCardNo, uint32_t& nPersonCode, QString& strName) override;
+    bool GetPersonByID(const QString& strCardNo, uint32_t& nPersonCode, QString& strName) override;
     uint32_t GetPersonCode(const QString& strUserID) override;
     bool GetPersonByID(uint32_t nPersonCode, _PERSON& stuPerson) override;
+    // Cards are stored as they are shown.
     QString GetShowCardNumber(const QString& strCardNo) override;
-    QString GetActualCardNumber(const QString& strShowCardNo) override;
+    QString GetActualCardNumber(const QString& strShownCardNo) override;
+    bool GetDepartmentByDepID(uint32_t nDepartmentID, _DepartmentnodeInfo& stuDep) override;
+    // The department's name behind the names of its parents, joined by "/".
+    QString ChangeDepStuToString(const _DepartmentnodeInfo& stuDep) override;
 
     // Control operations for tests and the demo host.
     void SetDoorBinding(int64_t iChannelID, const SimDoorBinding_t& stuBinding);
@@ -39,12 +43,14 @@ public:
     bool SetPersonCardType(uint32_t nPersonCode, int iCardType);
     bool SetCardDuress(const QString& strCardNo, bool bDuress);
     bool SetPersonPicture(uint32_t nPersonCode, const QString& strPicture);
-    // Adds a person; its code is returned. Card numbers already held are refused (0).
+    // Adds a person under the next code (1, 2, ...), found by its strCardNo and every card of
+    // vecCards; a card number already held is refused (0).
     uint32_t AddPerson(const _PERSON& stuPerson);
     int PersonCount() const;
     // Writes a small face picture for every person into the folder under the first name of its
     // picture text; false when one cannot be written.
     bool WritePersonPictures(const QString& strFolder) const;
+    void SetDepartment(const _DepartmentnodeInfo& stuDep);
 
     int InitCount() const;
     QStringList Calls() const;
@@ -56,6 +62,7 @@ private:
     std::map<int64_t, SimDoorBinding_t> m_mapBindings;
     std::vector<_PERSON> m_vecPersons; // code - 1
     std::map<QString, uint32_t> m_mapCardOwners;
+    std::map<uint32_t, _DepartmentnodeInfo> m_mapDepartments;
     int m_iInitCount = 0;
     CallLog m_calls;
 };

@@ -152,7 +152,9 @@ void TestConsole::setUp()
     QCOMPARE(pModel->headerData(1, Qt::Horizontal).toString(), QString("Event"));
     QCOMPARE(pModel->headerData(2, Qt::Horizontal).toString(), QString("Event detail"));
     QVERIFY(fixture.Find<LumGUI::LumCheckBox>("checkBoxAll")->isChecked());
-    QVERIFY(!fixture.Find<LumGUI::LumCheckBox>("checkBoxAlarm")->isChecked());
+    // Checking "All" checks the three level boxes with it.
+    for (const char* szBox : {"checkBoxAlarm", "checkBoxAbnormal", "checkBoxNormal"})
+        QVERIFY(fixture.Find<LumGUI::LumCheckBox>(szBox)->isChecked());
     QVERIFY(fixture.Find<QWidget>("wgtOperate")->isHidden());
     QVERIFY(fixture.Find<QWidget>("wgtSplitBar")->isHidden());
     QVERIFY(fixture.Find<QWidget>("btnTreeChange")->isHidden());

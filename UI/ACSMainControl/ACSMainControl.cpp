@@ -34,6 +34,16 @@ ACSMainControl::ACSMainControl(QWidget* parent)
 
 ACSMainControl::~ACSMainControl()
 {
+    // Host threads stop calling in first; what they queued for the page before that is then
+    // delivered while every part of the page still stands, so that no line misses its record.
+    if (m_bInit)
+        AlarmEventManager::Instance()->RemoveListener(this);
+    if (m_stuHost.m_pACSLogicManager)
+        m_stuHost.m_pACSLogicManager->DetachObserver(this);
+    if (m_stuHost.m_pDeviceManager)
+        m_stuHost.m_pDeviceManager->DetachObserver(this);
+    m_bClosing = true;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     delete m_pGroupTreeModel;
     m_pGroupTreeModel = nullptr;
     delete m_pRegionTreeModel;
@@ -44,10 +54,6 @@ ACSMainControl::~ACSMainControl()
     }
     for (int iWnd = 0; iWnd < QRealPlayCtrl::k_iMaxWnd; ++iWnd)
         StopWndLocalRecord(iWnd);
-    if (m_stuHost.m_pACSLogicManager)
-        m_stuHost.m_pACSLogicManager->DetachObserver(this);
-    if (m_stuHost.m_pDeviceManager)
-        m_stuHost.m_pDeviceManager->DetachObserver(this);
     if (m_pRealPlayCtrl)
         m_pRealPlayCtrl->CloseAllWnd();
     if (m_stuHost.m_pRealStreamComponent)
@@ -70,8 +76,6 @@ ACSMainControl::~ACSMainControl()
     m_pSliceBar = nullptr;
     delete m_pVideoOpenManager;
     m_pVideoOpenManager = nullptr;
-    if (m_bInit)
-        AlarmEventManager::Instance()->RemoveListener(this);
     m_timerUpdateDB.stop();
     OnUpdateACSDataDB();
     delete ui;
@@ -105,17 +109,6 @@ void ACSMainControl::WaitMs(unsigned int iMs)
     timer.start();
     while (timer.elapsed() < static_cast<qint64>(iMs))
         QCoreApplication::processEvents();
-}
-
-void ACSMainControl::OnUpdateACSDataDB()
-{
-    if (m_vecAccessRecords.empty())
-        return;
-    std::vector<AcsEventDbRecord_t> vecRecords(m_vecAccessRecords.begin(),
-                                               m_vecAccessRecords.end());
-    if (m_stuHost.m_pACSLogicManager)
-        m_stuHost.m_pACSLogicManager->SaveAccessRecords(vecRecords);
-    m_vecAccessRecords.clear();
 }
 
 void ACSMainControl::showEvent(QShowEvent*)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ACSMainControl/ACSMainControlTreeTypes.h"
+#include "ACSMainControl/EventListRules.h"
 #include "ACSMainControl/EventRecords.h"
 #include "ACSMainControl/doorboard/DoorBoardTypes.h"
 #include "KorvLogic/DeviceTypes.h"
 #include "KorvLogic/IACSLogicManager.h"
 #include "KorvLogic/IKorvLogicObserver.h"
+#include "LumGUI/LumTableView.h"
 #include "MirrSdk/MirrSdkMsg.h"
 #include "SysCommon/AlarmEventManager.h"
 #include "SysCommon/QRealPlayCtrl.h"
@@ -14,17 +16,21 @@
 #include "kest/DMutex.h"
 
 #include <QList>
+#include <QModelIndex>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <vector>
 
 class CustomSplit;
 class EntranceGuardWidget;
 class EventListItemDelegate;
+class QLabel;
 class QSliceBar;
+class QStandardItem;
 class QStandardItemModel;
 class VideoOpenManager;
 class WaitingWidget;
@@ -90,8 +96,6 @@ signals:
     void SignalRefreshMainControl(int64_t iUniqueID);
 
 public slots:
-    // Hands the access records queued since the last tick to the logic service.
-    void OnUpdateACSDataDB();
     // Asks the logic service for the state of every door shown.
     void OnGetDoorStatus();
     void OnStartRecord(int iWndIndex);
@@ -141,6 +145,7 @@ private:
     int m_iDoorCommandContext = 2;
     QTimer m_timerUpdateDB;
     std::vector<AcsEventDbRecord_t> m_vecAccessRecords;
+    // Guards the local-record slots and the queued access records.
     kest::DMutex m_mutexRecord;
     LocalRecordSlot m_stuRecordSlots[QRealPlayCtrl::k_iMaxWnd];
     kest::DMutex m_mutexOpenDoor;
@@ -297,6 +302,94 @@ private:
     void FillPersonOfLine(EventListInfo_t& stuLine, const char* szCardNo, const QString& strUserID);
 
     mutable kest::DMutex m_mutexMenuNode;
+
+    // Live event list (ACSMainControlEventList.cpp).
+public:
+    // Lines are taken one by one but reach the table in one pass per turn of the event loop;
+    // this finishes that pass now. Everything below that reads the list does so first.
+    void ApplyPendingEventLines();
+    // The stored lines, oldest first, at most 100.
+    const QVector<EventListInfo_t>& StoredEventLines();
+    bool IsEventListLocked() const { return m_bEventListLocked; }
+    // Running number of the lines taken.
+    int EventSeq() const { return m_iEventSeq; }
+
+public slots:
+    void OnLoadDoorEventInfo(EventListInfo_t& stuEventListInfo);
+    void OnRefreshDoorEventInfo();
+    void OnStateChanged(int iState);
+    void OnLockEventInfo();
+    void OnClearAllEventInfo();
+    void OnShowEventList();
+    // Hands the access records queued since the last tick to the logic service.
+    void OnUpdateACSDataDB();
+    void OnRemoteIgnore(QString strDoorName);
+    void OnLinkBtnClicked();
+    void OnOperateBtnClicked(const QModelIndex& miItem,
+                             LumGUI::struTreeViewData::LumItemDataRole enumItemRole);
+    void OnLinkAlarmPicture(int iRow);
+    void OnOperate();
+    void OnStopWaiting(bool bStop);
+
+private:
+    // A line taken while the list was open, with what the filter said when it arrived.
+    struct PendingLine_t
+    {
+        EventListInfo_t stuLine;
+        bool bShown = false;
+    };
+
+    void ConnectEventList();
+    void ConnectEventFilters();
+    // Queues the line for the table; the pass stores and shows it.
+    void InsertEventRow(const EventListInfo_t& stuLine);
+    // Puts the row of a shown line on top of the table.
+    void DisplayEventRow(const EventListInfo_t& stuLine);
+    QList<QStandardItem*> MakeEventRow(const EventListInfo_t& stuLine);
+    EventListRules::LevelFilter_t CurrentFilter() const;
+    AcsEventDbRecord_t AccessRecordOf(const EventListInfo_t& stuLine);
+
+    QVector<EventListInfo_t> m_vecEventInfo;
+    QVector<EventListInfo_t> m_vecEventInfoCopy;
+    bool m_bEventListLocked = false;
+    int m_iEventSeq = 0;
+    // Lines taken since the last pass, the newest 100 stored ones at most.
+    std::deque<PendingLine_t> m_dequePendingLines;
+    // The newest shown line of the pending ones fills the panel, even when pushed out.
+    bool m_bPanelPending = false;
+    EventListInfo_t m_stuPanelLine;
+    bool m_bApplyPosted = false;
+    // Set once the destructor has delivered what was queued for the page.
+    bool m_bClosing = false;
+
+    // Person and device panel (ACSMainControlPanel.cpp).
+public:
+    void ShowInfoPictures(const QString& strFacePath, const QString& strEventPath);
+    void ClearPersonInfo();
+    void SetElidedLabelText(QLabel* pLabel);
+
+public slots:
+    void OnTableItemClick(const QModelIndex& index);
+
+private:
+    // What the panel reads of a line (the first item's roles).
+    struct PanelLine_t
+    {
+        bool bPersonEvent = false;
+        int64_t iUniqueID = 0;
+        QString strShownCard;
+        uint32_t nPersonCode = 0;
+        QString strPicturePath;
+    };
+
+    void ShowLineInPanel(const PanelLine_t& stuLine);
+    void ShowPersonInPanel(const PanelLine_t& stuLine);
+    void ShowDeviceInPanel(int64_t iUniqueID);
+    // Shows the picture, else the default one, else nothing; never what was there before.
+    void ShowPicture(QLabel* pLabel, const QString& strPath, const char* szDefault);
+
+    friend class TestEventList;
+    friend class TestPanel;
 
     // Device trees (ACSMainControlTrees.cpp). Set-up calls CreateDeviceTrees where the trees
     // are built, InitAcsDeviceList and HideDisabledDoors at their steps; the resize handling

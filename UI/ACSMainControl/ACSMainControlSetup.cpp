@@ -76,6 +76,9 @@ void ACSMainControl::InitUi(ManagerList*)
     RegisterDoorBoardTypes();
 
     InitEventList();
+    ShowInfoPictures(QString::fromLatin1(EventListRules::kDefaultFacePicture),
+                     QString::fromLatin1(EventListRules::kDefaultEventPicture));
+    ConnectEventList();
 
     ui->btnShow->setToolTip(tr("Hide"));
     ui->btnAlwaysOpen->setText(QObject::tr("Click Always Open"));
@@ -164,6 +167,7 @@ void ACSMainControl::InitPageControls()
     ui->wgtSplitBar->hide();
     ui->MainControlStackedWidget->setCurrentIndex(0);
 
+    ConnectEventFilters();
     ui->checkBoxAll->setChecked(true);
 
     ui->btnLockInfo->setToolTip(tr("Lock"));

@@ -15,6 +15,10 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/ACSMainControlEventIntake.cpp
     ${PELMORA_UI_DIR}/AcsEventPayload.h
     ${PELMORA_UI_DIR}/AcsEventPayload.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlEventList.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlPanel.cpp
+    ${PELMORA_UI_DIR}/EventListRules.h
+    ${PELMORA_UI_DIR}/EventListRules.cpp
     ${PELMORA_UI_DIR}/EventListItemDelegate.h
     ${PELMORA_UI_DIR}/EventListItemDelegate.cpp
     ${PELMORA_UI_DIR}/UnmonitoredDevices.h

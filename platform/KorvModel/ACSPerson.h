@@ -49,3 +49,11 @@ struct _PERSON
     QString strFingerName3;
     std::vector<PersonCardEntry> vecCards;
 };
+
+// One department of the user database.
+struct _DepartmentnodeInfo
+{
+    uint32_t nDepartmentID = 0;
+    uint32_t nParentID = 0;
+    QString strName;
+};

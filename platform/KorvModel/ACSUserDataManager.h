@@ -31,16 +31,19 @@ public:
     // Stores a door's binding; true when stored. The database keys doors by 32-bit ids.
     virtual bool AddDoorReader(uint32_t uChannelID, const _AcsReaderInfo& info) = 0;
 
-    // Persons. A person code of 0 names nobody.
-    // The person holding the card: true with the code and name filled; false leaves both.
-    virtual bool GetPersonByID(QString strCardNo, uint32_t& nPersonCode, QString& strName) = 0;
+    // Persons, cards and departments.
+    // The holder of a card: code 0 and an empty name when the card is unknown.
+    virtual bool GetPersonByID(const QString& strCardNo, uint32_t& nPersonCode,
+                               QString& strName) = 0;
     // The code of the person with that user ID, 0 when none.
     virtual uint32_t GetPersonCode(const QString& strUserID) = 0;
-    // True with the record filled when the code names a person; false leaves it.
+    // False, and stuPerson untouched, when no person has that code.
     virtual bool GetPersonByID(uint32_t nPersonCode, _PERSON& stuPerson) = 0;
-    // A stored card number in its display form, and back.
+    // A stored card number in the form the database shows it, and back.
     virtual QString GetShowCardNumber(const QString& strCardNo) = 0;
-    virtual QString GetActualCardNumber(const QString& strShowCardNo) = 0;
+    virtual QString GetActualCardNumber(const QString& strShownCardNo) = 0;
+    virtual bool GetDepartmentByDepID(uint32_t nDepartmentID, _DepartmentnodeInfo& stuDep) = 0;
+    virtual QString ChangeDepStuToString(const _DepartmentnodeInfo& stuDep) = 0;
 };
 
 } // namespace KorvModel

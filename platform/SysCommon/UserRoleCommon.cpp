@@ -1,32 +1,57 @@
 #include "SysCommon/UserRoleCommon.h"
 
-#include <mutex>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace {
 
-std::mutex g_mutexUser;
-KorvUserInfo_t g_stuLoggedIn;
+struct Users_t
+{
+    QMutex mutex;
+    QString strLogIn;
+    QHash<QString, uint32_t> mapRights;
+};
+
+Users_t& Users()
+{
+    static Users_t s_users;
+    return s_users;
+}
 
 } // namespace
 
 QString UserRoleCommon::LogInUser()
 {
-    std::lock_guard<std::mutex> lock(g_mutexUser);
-    return g_stuLoggedIn.strUserName;
+    QMutexLocker lock(&Users().mutex);
+    return Users().strLogIn;
 }
 
-int UserRoleCommon::GetUserInfo(const QString& strUserName, KorvUserInfo_t& stuInfo)
+bool UserRoleCommon::GetUserInfo(const QString& strUserName, KorvUserInfo_t& stuInfo)
 {
-    std::lock_guard<std::mutex> lock(g_mutexUser);
-    if (strUserName.isEmpty() || strUserName != g_stuLoggedIn.strUserName)
-        return -1;
-    stuInfo = g_stuLoggedIn;
-    return 0;
+    QMutexLocker lock(&Users().mutex);
+    const auto it = Users().mapRights.constFind(strUserName);
+    if (strUserName.isEmpty() || it == Users().mapRights.constEnd())
+        return false;
+    stuInfo.strUserName = strUserName;
+    stuInfo.nRights = it.value();
+    return true;
 }
 
-void UserRoleCommon::SetLogInUser(const QString& strUserName, uint32_t nRights)
+void UserRoleCommon::SetLogInUser(const QString& strUserName)
 {
-    std::lock_guard<std::mutex> lock(g_mutexUser);
-    g_stuLoggedIn.strUserName = strUserName;
-    g_stuLoggedIn.nRights = strUserName.isEmpty() ? 0 : nRights;
+    QMutexLocker lock(&Users().mutex);
+    Users().strLogIn = strUserName;
+}
+
+void UserRoleCommon::SetUser(const QString& strUserName, uint32_t nRights)
+{
+    QMutexLocker lock(&Users().mutex);
+    Users().mapRights.insert(strUserName, nRights);
+}
+
+void UserRoleCommon::RemoveUser(const QString& strUserName)
+{
+    QMutexLocker lock(&Users().mutex);
+    Users().mapRights.remove(strUserName);
 }

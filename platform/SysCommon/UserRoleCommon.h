@@ -3,22 +3,24 @@
 #include <QString>
 #include <cstdint>
 
-// The host's record of a logged-in user; the module reads the right bits only.
+// The host's record of a user; the module reads only the right bits.
 struct KorvUserInfo_t
 {
     QString strUserName;
-    uint32_t nRights = 0; // bit 3: access-control management page, bit 30: event configuration
+    uint32_t nRights = 0; // bit 3: access-control management, bit 30: event configuration
 };
 
-// The host's user rights. Safe on any thread.
+// The host's user rights. Safe to call from any thread.
 class UserRoleCommon
 {
 public:
-    // The name of the logged-in user; empty when nobody is logged in.
+    // The user logged in; empty when nobody is.
     static QString LogInUser();
-    // 0 and the record filled when the user is known; -1 otherwise.
-    static int GetUserInfo(const QString& strUserName, KorvUserInfo_t& stuInfo);
+    // False, and stuInfo untouched, for a user the host does not know.
+    static bool GetUserInfo(const QString& strUserName, KorvUserInfo_t& stuInfo);
 
-    // Host side: who is logged in and with which rights; an empty name logs out.
-    static void SetLogInUser(const QString& strUserName, uint32_t nRights);
+    // How the host's log-in and user management fill it.
+    static void SetLogInUser(const QString& strUserName);
+    static void SetUser(const QString& strUserName, uint32_t nRights);
+    static void RemoveUser(const QString& strUserName);
 };

@@ -1,7 +1,12 @@
 #include "UICommonMdl/QCommon.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QObject>
 #include <QString>
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -95,4 +100,52 @@ void MultiCharToQString(const char* szText, QString& strOut)
     strOut = szText ? QString::fromLocal8Bit(szText) : QString();
 }
 
+int QtSendMessage(QObject* pTarget, int iMessage, int iParam1, int iParam2)
+{
+    if (!pTarget)
+        return -1;
+    HostMessageEvent event(iMessage, iParam1, iParam2);
+    QCoreApplication::sendEvent(pTarget, &event);
+    return 0;
+}
+
+HostMessageEvent::HostMessageEvent(int iMessage, int iParam1, int iParam2)
+    : QEvent(EventType()), m_iMessage(iMessage), m_iParam1(iParam1), m_iParam2(iParam2)
+{
+}
+
+QEvent::Type HostMessageEvent::EventType()
+{
+    static const QEvent::Type s_eType = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return s_eType;
+}
+
 } // namespace QCommon
+
+namespace {
+
+QMutex& UserDataMutex()
+{
+    static QMutex s_mutex;
+    return s_mutex;
+}
+
+QString& UserDataPath()
+{
+    static QString s_strPath = QStringLiteral("./UserData/");
+    return s_strPath;
+}
+
+} // namespace
+
+QString QGetUserDataDirPath()
+{
+    QMutexLocker lock(&UserDataMutex());
+    return UserDataPath();
+}
+
+void QSetUserDataDirPath(const QString& strPath)
+{
+    QMutexLocker lock(&UserDataMutex());
+    UserDataPath() = strPath;
+}

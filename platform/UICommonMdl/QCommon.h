@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QEvent>
+#include <QString>
 #include <cstdint>
 
-class QString;
+class QObject;
 
 namespace QCommon {
 
@@ -23,4 +25,24 @@ void SetDeviceUTCTime(int64_t iDeviceID, int iSeconds);
 // Local multi-byte text to QString; a null pointer gives an empty string.
 void MultiCharToQString(const char* szText, QString& strOut);
 
+// A request to a host window (open a page, ...), delivered at once as a HostMessageEvent.
+// -1 without a target, else 0.
+int QtSendMessage(QObject* pTarget, int iMessage, int iParam1, int iParam2);
+
+class HostMessageEvent : public QEvent
+{
+public:
+    HostMessageEvent(int iMessage, int iParam1, int iParam2);
+    static QEvent::Type EventType();
+
+    const int m_iMessage;
+    const int m_iParam1;
+    const int m_iParam2;
+};
+
 } // namespace QCommon
+
+// The host's user-data folder, ending in "/"; person pictures lie under "Picture/PersonPic/".
+QString QGetUserDataDirPath();
+// How the host's settings place that folder.
+void QSetUserDataDirPath(const QString& strPath);

@@ -632,6 +632,106 @@ QImage UnlockStrip(const SkinLook_t& skin)
     return img;
 }
 
+// Lock button of the event list while locked: the same four frames of a closed padlock
+
+QImage LockStrip(const SkinLook_t& skin)
+{
+    QImage img = NewCanvas(72, 18);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(i * 18, 0);
+        p.scale(0.9, 0.9);
+        const bool bHover = i == 1 || i == 2;
+        DrawButtonDisc(p, skin, bHover);
+        QColor clrBody = i == 2   ? skin.clrOpenGlyph.darker(115)
+                         : bHover ? skin.clrOpenGlyph.lighter(118)
+                                  : skin.clrOpenGlyph;
+        QColor clrShackle = bHover ? skin.clrGlyphHover : skin.clrGlyph;
+        if (i == 3) {
+            clrBody = skin.clrTextDim;
+            clrShackle = skin.clrTextDim;
+        }
+        DrawPadlock(p, clrBody, clrShackle, true);
+        p.restore();
+    }
+    return img;
+}
+
+// Show button of a hidden event list: the hide button's tab with an upward chevron
+
+QImage DetailShowStrip(const SkinLook_t& skin)
+{
+    QImage img = NewCanvas(94, 56);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(0, i * 14);
+        const QColor clrFace = i == 1 ? skin.clrFaceHover : i == 2 ? skin.clrSelect : skin.clrFace;
+        p.setPen(QPen(skin.clrBorder, 1));
+        p.setBrush(clrFace);
+        QPainterPath path;
+        path.moveTo(5.5, 0.5);
+        path.lineTo(88.5, 0.5);
+        path.lineTo(93.5, 13.5);
+        path.lineTo(0.5, 13.5);
+        path.closeSubpath();
+        p.drawPath(path);
+        p.setPen(QPen(i == 3   ? skin.clrTextDim
+                      : i == 0 ? skin.clrGlyph
+                               : skin.clrGlyphHover,
+                      1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(42, 9), QPointF(47, 5), QPointF(52, 9)}));
+        p.restore();
+    }
+    return img;
+}
+
+// Default pictures of the detail panel: a head and shoulders, and an access controller
+
+QImage DefaultFacePicture()
+{
+    QImage img(110, 110, QImage::Format_ARGB32);
+    img.fill(QColor(0x3a, 0x40, 0x47));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x80, 0x87, 0x8e));
+    p.drawEllipse(QRectF(35, 18, 40, 44));
+    QPainterPath path;
+    path.moveTo(14, 110);
+    path.cubicTo(QPointF(16, 78), QPointF(36, 68), QPointF(55, 68));
+    path.cubicTo(QPointF(74, 68), QPointF(94, 78), QPointF(96, 110));
+    path.closeSubpath();
+    p.drawPath(path);
+    return img;
+}
+
+QImage DefaultDevicePicture()
+{
+    QImage img(320, 320, QImage::Format_ARGB32);
+    img.fill(QColor(0x2a, 0x2e, 0x33));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x80, 0x87, 0x8e), 6));
+    p.setBrush(QColor(0x38, 0x3e, 0x45));
+    p.drawRoundedRect(QRectF(100, 50, 120, 220), 14, 14);
+    p.setBrush(QColor(0x5b, 0x95, 0xd0));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(120, 75, 80, 50), 6, 6);
+    p.setBrush(QColor(0x80, 0x87, 0x8e));
+    for (int iRow = 0; iRow < 3; ++iRow) {
+        for (int iColumn = 0; iColumn < 3; ++iColumn)
+            p.drawEllipse(QRectF(124 + iColumn * 26, 145 + iRow * 26, 16, 16));
+    }
+    p.setBrush(QColor(0x3c, 0xc0, 0x7a));
+    p.drawEllipse(QRectF(152, 238, 16, 16));
+    return img;
+}
+
 // Hide button above the event list: four 94 x 14 frames one below the other (normal, hover,
 // pressed, disabled) of a tab with a downward chevron
 
@@ -837,6 +937,8 @@ void WriteSkin(const QString& strRoot, const SkinLook_t& skin)
     SavePng(strRoot, strDir + QStringLiteral("branch_open.png"), BranchPicture(skin, true));
     SavePng(strRoot, strDir + QStringLiteral("unlock.png"), UnlockStrip(skin));
     SavePng(strRoot, strDir + QStringLiteral("DetailHide.png"), DetailHideStrip(skin));
+    SavePng(strRoot, strDir + QStringLiteral("lock.png"), LockStrip(skin));
+    SavePng(strRoot, strDir + QStringLiteral("DetailShow.png"), DetailShowStrip(skin));
 }
 
 QByteArray ReadmeText(QStringList listFiles)
@@ -912,6 +1014,8 @@ int main(int argc, char** argv)
 
     WriteDoorPictures(strRoot);
     SavePng(strRoot, QStringLiteral("theme1/common/button_imp.png"), CancelSprite());
+    SavePng(strRoot, QStringLiteral("theme1/ACS/photo_acs.png"), DefaultFacePicture());
+    SavePng(strRoot, QStringLiteral("theme1/ACS/default_device320.png"), DefaultDevicePicture());
     WriteSkin(strRoot, dark);
     WriteSkin(strRoot, light);
     SaveFile(strRoot, QStringLiteral("README.md"), ReadmeText(s_listWritten));
