@@ -361,7 +361,7 @@ void ACSMainControl::EmitCommandResultLine(const LogicNotifyMsg_t& stuMsg,
     stuLine.iNo = stuMsg.iNo;
     stuLine.strDoorName =
         stuLine.iEventType == ACS_EVENT_MANAGE_CLOSE_ALL ? stuCommand.strMenuNodeName : strName;
-    stuLine.strDeviceTime = EventRecords::EventTimeText(QDateTime::currentDateTime());
+    stuLine.strDeviceTime = EventRecords::CurrentEventTimeText();
     emit SignalLoadDoorEventInfo(stuLine);
 }
 
