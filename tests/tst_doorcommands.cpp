@@ -548,8 +548,11 @@ void TestDoorCommands::tileClick()
              pModel->GetItem(TREE_NODE_CHANNEL, 1001602)->index());
 
     // An offline device's door is still selected, but gets no state.
-    c.pRecorder->listTrace.clear();
     QVERIFY(c.Devices()->SetDeviceOnline(k_iBeta, false));
+    // The offline report comes from the manager's thread; its tile states are not the click's.
+    QTRY_VERIFY(c.pRecorder->listTrace.contains("state 1 1002 1 7") &&
+                !c.pRecorder->listTrace.filter(QStringLiteral("Device Offline")).isEmpty());
+    c.pRecorder->listTrace.clear();
     c.pPage->OnACSClicked(1, k_iBeta);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(c.pRecorder->listTrace, QStringList());
