@@ -124,6 +124,9 @@ void ACSMainControl::OnDeviceStatusChanged(int64_t iUniqueID, bool bOnline)
 {
     KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
     const int iType = pDevices ? pDevices->GetDeviceType(iUniqueID) : 0;
+    // Tiles built while the device was away would otherwise keep refusing clicks.
+    if (iType == DEVICE_TYPE_ACS && m_pEntranceGuardWidget)
+        m_pEntranceGuardWidget->SetDeviceOnline(iUniqueID, bOnline);
     if (iType == 0 || !m_pRealPlayCtrl)
         return;
     const QByteArray baDevice = QByteArray::number(static_cast<qlonglong>(iUniqueID));

@@ -522,6 +522,24 @@ void EntranceGuardGraphics::SetDoorState(int iNo, int64_t iUniqueID, bool bScrol
     }
 }
 
+void EntranceGuardGraphics::SetDeviceOnline(int64_t iUniqueID, bool bOnline)
+{
+    m_bFreshTiles = false;
+    KorvModel::ACSTreeModelExpand* pExpand = m_pTreeModelExpand.data();
+    const bool bExpanded = pExpand && pExpand->DeviceIsInExpandList(iUniqueID);
+    for (EntranceGuard* pGuard : qAsConst(m_listGuards)) {
+        if (pGuard->GetUniqueID() != iUniqueID)
+            continue;
+        bool bTileOnline = bOnline;
+        const int iNo = pGuard->GetNo();
+        if (bOnline && bExpanded && pExpand->IsExitsDoor(iUniqueID, iNo))
+            bTileOnline =
+                pExpand->GetSubControlStatus(iUniqueID, pExpand->GetSubControlNo(iUniqueID, iNo));
+        pGuard->SetOnline(bTileOnline);
+    }
+    update();
+}
+
 void EntranceGuardGraphics::Rebuild()
 {
     BuildBatch batch(m_bBuilding, m_pPictures);

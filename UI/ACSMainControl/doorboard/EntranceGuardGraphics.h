@@ -50,6 +50,9 @@ public:
 
     void ShowDoors(const QVector<int64_t>& vecIDs, bool bDevice);
     void SetDoorState(int iNo, int64_t iUniqueID, bool bScroll, DoorType_e eType);
+    // A tile takes the online flag only when it is built; this brings the device's tiles up to
+    // date (a door on a sub-controller stays offline while that is).
+    void SetDeviceOnline(int64_t iUniqueID, bool bOnline);
 
     void FlushLayout();
     bool IsLayoutPending() const { return m_bLayoutPending; }
