@@ -27,14 +27,7 @@ public:
     // Sent to every observer attached when the delay has passed.
     void Post(const LogicNotifyMsg_t& stuMsg, bool bNotifyEvent)
     {
-        m_worker.Post(m_iDelayMs.load(), [this, stuMsg, bNotifyEvent] {
-            m_observers.ForEach([&](KorvLogic::IKorvLogicObserver* pObserver) {
-                if (bNotifyEvent)
-                    pObserver->NotifyEvent(stuMsg);
-                else
-                    pObserver->ProcessMessage(stuMsg);
-            });
-        });
+        PostAfter(m_iDelayMs.load(), stuMsg, bNotifyEvent);
     }
 
     // As Post, after iDelayMs instead of the service's delay.
