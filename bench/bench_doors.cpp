@@ -2,7 +2,8 @@
 //  door_all_close          "All Close" over every device of a generated site of 10,000 doors,
 //                          from the command until every result has become an event line and a
 //                          tile state, against a thread queuing as many results to the GUI
-//                          thread, each updating an item found in a hash;
+//                          thread as the site sends (a command result and a state change per
+//                          door), each updating an item found in a hash;
 //  door_all_close_scaling  ours per door at 10,000 doors against ours per door at 1,000.
 // "--short" or PELMORA_BENCH_SHORT=1: small sites, one run each.
 #include "ACSMainControl/ACSMainControl.h"
@@ -118,8 +119,9 @@ private:
     QVector<int64_t> m_vecDevices;
 };
 
-// Plain Qt: a thread queues one result per door to the GUI thread, which updates the door's
-// item found in a hash.
+// Plain Qt: a thread queues the two results of each door (the command's and the state change)
+// to the GUI thread, which updates the door's item found in a hash: the line for the one, the
+// state for the other.
 double BaselineMs(int nDoors)
 {
     struct Item
@@ -140,10 +142,15 @@ double BaselineMs(int nDoors)
             const int iNo = i % 10 + 1;
             QMetaObject::invokeMethod(
                 &receiver,
-                [&hashItems, &nDone, iDevice, iNo] {
+                [&hashItems, iDevice, iNo] {
                     Item& item = hashItems[qMakePair(iDevice, iNo)];
                     item.strLine = QStringLiteral("Close %1/%2").arg(iDevice).arg(iNo);
-                    item.iState = 4;
+                },
+                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &receiver,
+                [&hashItems, &nDone, iDevice, iNo] {
+                    hashItems[qMakePair(iDevice, iNo)].iState = 4;
                     ++nDone;
                 },
                 Qt::QueuedConnection);

@@ -6,6 +6,7 @@
 #include "sim/Worker.h"
 
 #include <atomic>
+#include <vector>
 
 namespace Sim {
 
@@ -26,14 +27,7 @@ public:
     // Sent to every observer attached when the delay has passed.
     void Post(const LogicNotifyMsg_t& stuMsg, bool bNotifyEvent)
     {
-        m_worker.Post(m_iDelayMs.load(), [this, stuMsg, bNotifyEvent] {
-            m_observers.ForEach([&](KorvLogic::IKorvLogicObserver* pObserver) {
-                if (bNotifyEvent)
-                    pObserver->NotifyEvent(stuMsg);
-                else
-                    pObserver->ProcessMessage(stuMsg);
-            });
-        });
+        PostAfter(m_iDelayMs.load(), stuMsg, bNotifyEvent);
     }
 
     // As Post, after iDelayMs instead of the service's delay.
@@ -47,6 +41,20 @@ public:
                     pObserver->ProcessMessage(stuMsg);
             });
         });
+    }
+
+    // As that many Posts in a row (iDelayMs < 0: the service's delay), in one task: a command
+    // answered by two messages costs the service one hand-over.
+    void PostAll(int iDelayMs, std::vector<LogicNotifyMsg_t> vecMsgs)
+    {
+        m_worker.Post(iDelayMs < 0 ? m_iDelayMs.load() : iDelayMs,
+                      [this, vecMsgs = std::move(vecMsgs)] {
+                          for (const LogicNotifyMsg_t& stuMsg : vecMsgs) {
+                              m_observers.ForEach([&](KorvLogic::IKorvLogicObserver* pObserver) {
+                                  pObserver->ProcessMessage(stuMsg);
+                              });
+                          }
+                      });
     }
 
     void SetDelayMs(int iDelayMs) { m_iDelayMs = iDelayMs; }

@@ -310,15 +310,10 @@ void SimACSLogicManager::CarryOut(int iMsgType, int64_t iUniqueID, int iNo, bool
     const LogicNotifyMsg_t stuResult = LogicNotifier::Message(iMsgType, iUniqueID, iNo, iResult);
     const LogicNotifyMsg_t stuState =
         LogicNotifier::Message(LOGIC_MSG_DOOR_STATE_CHANGED, iUniqueID, iNo, 0, bOpen ? 1 : 0);
-    if (iDelayMs < 0) {
-        m_notifier.Post(stuResult, false);
-        if (iResult == SIM_RESULT_OK)
-            m_notifier.Post(stuState, false);
-        return;
-    }
-    m_notifier.PostAfter(iDelayMs, stuResult, false);
     if (iResult == SIM_RESULT_OK)
-        m_notifier.PostAfter(iDelayMs, stuState, false);
+        m_notifier.PostAll(iDelayMs, {stuResult, stuState});
+    else
+        m_notifier.PostAll(iDelayMs, {stuResult});
 }
 
 void SimACSLogicManager::Send(const LogicNotifyMsg_t& stuMsg)

@@ -3,6 +3,7 @@
 #include "KorvLogic/IDevice.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Sim {
 
@@ -74,19 +75,25 @@ const SimFolder_t* FindFolder(const std::vector<SimFolder_t>& vecFolders, int64_
     return nullptr;
 }
 
-template <typename Info>
-Info MakeInfo(const std::vector<SimFolder_t>& vecFolders, const SimFolder_t& stuFolder)
+template <typename Info> Info MakeInfo(const SimFolder_t& stuFolder)
 {
     Info stuInfo;
     stuInfo.iID = stuFolder.iID;
     stuInfo.iParentID = stuFolder.iParentID;
     stuInfo.strName = stuFolder.strName;
+    stuInfo.setMemberIDs.insert(stuFolder.vecMemberIDs.begin(), stuFolder.vecMemberIDs.end());
+    stuInfo.setOtherIDs.insert(stuFolder.vecEmapIDs.begin(), stuFolder.vecEmapIDs.end());
+    return stuInfo;
+}
+
+template <typename Info>
+Info MakeInfo(const std::vector<SimFolder_t>& vecFolders, const SimFolder_t& stuFolder)
+{
+    Info stuInfo = MakeInfo<Info>(stuFolder);
     for (const SimFolder_t& stuChild : vecFolders) {
         if (stuChild.iParentID == stuFolder.iID)
             stuInfo.setChildIDs.insert(stuChild.iID);
     }
-    stuInfo.setMemberIDs.insert(stuFolder.vecMemberIDs.begin(), stuFolder.vecMemberIDs.end());
-    stuInfo.setOtherIDs.insert(stuFolder.vecEmapIDs.begin(), stuFolder.vecEmapIDs.end());
     return stuInfo;
 }
 
@@ -104,8 +111,18 @@ template <typename Info>
 void AllFolders(const std::vector<SimFolder_t>& vecFolders, std::vector<Info>& vecInfos)
 {
     vecInfos.clear();
-    for (const SimFolder_t& stuFolder : vecFolders)
-        vecInfos.push_back(MakeInfo<Info>(vecFolders, stuFolder));
+    vecInfos.reserve(vecFolders.size());
+    // Children are gathered in one pass over the folders, not one pass per folder.
+    std::unordered_map<int64_t, size_t> mapIndex;
+    for (const SimFolder_t& stuFolder : vecFolders) {
+        mapIndex.emplace(stuFolder.iID, vecInfos.size());
+        vecInfos.push_back(MakeInfo<Info>(stuFolder));
+    }
+    for (const SimFolder_t& stuFolder : vecFolders) {
+        const auto it = mapIndex.find(stuFolder.iParentID);
+        if (it != mapIndex.end())
+            vecInfos[it->second].setChildIDs.insert(stuFolder.iID);
+    }
 }
 
 int ChildIDs(const std::vector<SimFolder_t>& vecFolders, int64_t iID, std::vector<int64_t>& vecIDs)

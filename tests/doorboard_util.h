@@ -8,9 +8,9 @@
 #include "ACSMainControl/doorboard/EntranceGuard.h"
 #include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
 #include "ACSMainControl/doorboard/EntranceGuardWidget.h"
-#include "shell/HostManagers.h"
 #include "LumGUI/LumGUI.h"
 #include "SiteFixture.h"
+#include "shell/HostManagers.h"
 #include "sim/SimDeviceManager.h"
 #include "sim/SimTarnManager.h"
 #include "sim/SimTreeModelExpand.h"
@@ -28,6 +28,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace DoorBoardTest {
@@ -111,7 +112,9 @@ private:
 class BoardHost
 {
 public:
-    explicit BoardHost(int iWidth = 1000, int iHeight = 600)
+    // fnFirst runs right after the board is built, before any event is handled.
+    explicit BoardHost(int iWidth = 1000, int iHeight = 600,
+                       const std::function<void(EntranceGuardWidget*)>& fnFirst = {})
     {
         m_pWindow.reset(new QWidget);
         m_pWindow->resize(2000, 1200);
@@ -119,6 +122,8 @@ public:
         m_pWidget->AddGraphics(GraphicsGeometry_t{QRectF(0, 0, 1, 1), true}, QStringLiteral("1"),
                                QVariant());
         m_pWidget->resize(iWidth, iHeight);
+        if (fnFirst)
+            fnFirst(m_pWidget);
         m_pWindow->show();
         if (!QTest::qWaitForWindowExposed(m_pWindow.get()))
             qFatal("board window not exposed");

@@ -3,6 +3,7 @@
 #include "ACSMainControl/DoorStateRules.h"
 #include "ACSMainControl/EventRecords.h"
 #include "ACSMainControl/doorboard/ACSGraphicsView.h"
+#include "ACSMainControl/doorboard/EntranceGuard.h"
 #include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
 #include "ACSMainControl/doorboard/EntranceGuardWidget.h"
 #include "KorvComponent/RegionTreeCtrl.h"
@@ -176,6 +177,7 @@ private slots:
     void deviceOfflineLines();
     void offlineLineOncePerStretchFromTwoServices();
     void videoDeviceOffline();
+    void tilesFollowTheirDeviceOnline();
     void deviceUpdatedAsksDoorStates();
     void addedDeviceJoinsBoard();
     void addedDeviceAfterTreeSwitch();
@@ -362,6 +364,29 @@ void TestDoorState::offlineLineOncePerStretchFromTwoServices()
         Sim::LogicNotifier::Message(LOGIC_MSG_DEVICE_ONLINE, 1, 1));
     QTRY_VERIFY(!site.Page()->OfflineDevices().count(1));
     QCOMPARE(site.Recorder().vecLines.size(), 2);
+}
+
+// A tile takes the online flag when it is built: one built while its device was away must
+// come back online with the device, and its tiles leave with it.
+void TestDoorState::tilesFollowTheirDeviceOnline()
+{
+    DoorStateSite site;
+    QVERIFY(site.SettleStartSweep(5));
+    Sim::SimDeviceManager* pDevices = site.Site()->DeviceManager();
+    EntranceGuardWidget* pWidget = site.Page()->GetEntranceGuardWidget();
+    EntranceGuardGraphics* pBoard = pWidget->GetGraphicsView()->CurrentGraphics();
+    QVERIFY(pBoard->FindEntranceGuard(1, 3));
+    QVERIFY(pBoard->FindEntranceGuard(1, 3)->IsOnline());
+
+    QVERIFY(pDevices->SetDeviceOnline(1, false));
+    QTRY_VERIFY(!pBoard->FindEntranceGuard(1, 3)->IsOnline());
+    pWidget->ShowDoors({1, 2}, true);
+    QVERIFY(!pBoard->FindEntranceGuard(1, 3)->IsOnline());
+    QVERIFY(pBoard->FindEntranceGuard(2, 1)->IsOnline());
+
+    QVERIFY(pDevices->SetDeviceOnline(1, true));
+    QTRY_VERIFY(pBoard->FindEntranceGuard(1, 3)->IsOnline());
+    QVERIFY(pBoard->FindEntranceGuard(2, 1)->IsOnline());
 }
 
 void TestDoorState::videoDeviceOffline()

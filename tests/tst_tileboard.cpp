@@ -74,6 +74,8 @@ private slots:
     void freshBoardShowsEveryAccessDoor();
     void showDoors_data();
     void showDoors();
+    void firstShowDoorsRightAfterBuilding_data();
+    void firstShowDoorsRightAfterBuilding();
     void doorStates_data();
     void doorStates();
     void stateOfUnshownDoorIsRemembered();
@@ -260,6 +262,64 @@ void tst_TileBoard::showDoors()
         QVERIFY(host.Tiles().at(i)->isVisible());
         QCOMPARE(host.Tiles().at(i)->pos().toPoint(), host.Board()->GetLayout().TilePos(i));
     }
+}
+
+void tst_TileBoard::firstShowDoorsRightAfterBuilding_data()
+{
+    QTest::addColumn<QVector<int64_t>>("vecIDs");
+    QTest::addColumn<bool>("bStateFirst");
+
+    QTest::newRow("the built devices in order") << QVector<int64_t>{10, 30, 40} << false;
+    QTest::newRow("the built devices reordered") << QVector<int64_t>{40, 10, 30} << false;
+    QTest::newRow("fewer devices") << QVector<int64_t>{30, 10} << false;
+    QTest::newRow("a device twice") << QVector<int64_t>{10, 40, 10} << false;
+    QTest::newRow("a state taken first") << QVector<int64_t>{40, 10, 30} << true;
+}
+
+// The console shows its devices in the very pass that built the board: the tiles must come out
+// as those of a later ShowDoors of the same ids, states and grid places included.
+void tst_TileBoard::firstShowDoorsRightAfterBuilding()
+{
+    QFETCH(QVector<int64_t>, vecIDs);
+    QFETCH(bool, bStateFirst);
+
+    BoardSite site(MixedSite());
+    const auto fnSteps = [&](EntranceGuardWidget* pWidget) {
+        if (bStateFirst)
+            pWidget->SetDoorState(2, 10, false, DOOR_OPEN);
+        pWidget->ShowDoors(vecIDs, true);
+    };
+    BoardHost first(1000, 600, fnSteps);
+    first.Board()->FlushLayout();
+    BoardHost later;
+    fnSteps(later.Widget());
+    later.Board()->FlushLayout();
+
+    QCOMPARE(Addresses(first.Tiles()), Addresses(later.Tiles()));
+    QCOMPARE(Positions(first.Tiles()), Positions(later.Tiles()));
+    QSet<const QGraphicsItem*> setGroups;
+    for (int i = 0; i < first.Tiles().size(); ++i) {
+        const EntranceGuard* pFirst = first.Tiles().at(i);
+        const EntranceGuard* pLater = later.Tiles().at(i);
+        QCOMPARE(pFirst->GetDoorName(), pLater->GetDoorName());
+        QCOMPARE(pFirst->IsOnline(), pLater->IsOnline());
+        QCOMPARE(pFirst->GetState(), pLater->GetState());
+        QCOMPARE(pFirst->GetListIndex(), i);
+        // Tiles under one group item are consecutive, so a group covers one stretch of grid.
+        const QGraphicsItem* pGroup = pFirst->parentItem();
+        QVERIFY(pGroup);
+        if (i == 0 || first.Tiles().at(i - 1)->parentItem() != pGroup) {
+            QVERIFY(!setGroups.contains(pGroup));
+            setGroups.insert(pGroup);
+        }
+    }
+    // Only the shown tiles are left in the scene.
+    int nTiles = 0;
+    for (QGraphicsItem* pItem : first.Scene()->items()) {
+        if (qobject_cast<EntranceGuard*>(pItem->toGraphicsObject()))
+            ++nTiles;
+    }
+    QCOMPARE(nTiles, first.Tiles().size());
 }
 
 void tst_TileBoard::doorStates_data()

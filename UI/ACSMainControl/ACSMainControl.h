@@ -168,6 +168,13 @@ public:
 
     // Whether the device's real-time monitoring is stopped; safe on any thread.
     bool IsMonitorStopped(int64_t iUniqueID) const;
+    // The channels checked in the tree of the tree mode whose device is an access device, in
+    // tree order. Always 0.
+    int GetCheckedDoors(QVector<ChannelInfo_t>& vecOut);
+    // The channels of a device, less doors missing from its sub-controllers and, with
+    // bOnlineOnly, doors on an absent or offline sub-controller; -1 (nothing) when bOnlineOnly
+    // and the device is offline, else 0.
+    int GetOnlineDoorChannels(int64_t iUniqueID, QVector<ChannelInfo_t>& vecOut, bool bOnlineOnly);
     // Device menu: stop or start real-time monitoring, reboot, "Show All Door".
     void ToggleRealTimeMonitor(int64_t iUniqueID);
     void RebootDevice(int64_t iUniqueID);
@@ -269,12 +276,9 @@ private:
     // Takes the oldest command of that kind still waiting for its result.
     PendingDoorCommand_t TakePendingCommand(bool bOpen, int64_t iUniqueID, int iNo);
     DoorType_e DoorStateOf(int64_t iUniqueID, bool bOpen);
-    bool IsDoorDeviceStopped(int64_t iUniqueID) const;
-    // The channels checked in the tree shown whose device is an access device, in tree order.
-    void CheckedChannelsOfTree(QVector<ChannelInfo_t>& vecOut);
-    // The door channels of an online device that can be reached (sub-controller present and
-    // online); nothing for an offline device.
-    void ReachableDoorsOfDevice(int64_t iUniqueID, QVector<ChannelInfo_t>& vecOut);
+    // Whether a door of a device on the sub-controller list exists and, with bOnlineOnly, hangs
+    // on a present, online sub-controller; true for a device not on the list.
+    bool IsDoorReachable(int64_t iUniqueID, int iNo, bool bOnlineOnly) const;
     void EmitCommandResultLine(const LogicNotifyMsg_t& stuMsg,
                                const PendingDoorCommand_t& stuCommand);
 

@@ -20,21 +20,6 @@ namespace {
 // A door whose result never comes keeps at most this many commands waiting.
 constexpr int k_iMaxPendingPerDoor = 16;
 
-// Checked nodes of that kind below pParent, depth first.
-void CollectChecked(const QStandardItem* pParent, int iChannelKind,
-                    QVector<const QStandardItem*>& vecOut)
-{
-    for (int i = 0; i < pParent->rowCount(); ++i) {
-        const QStandardItem* pItem = pParent->child(i);
-        if (!pItem)
-            continue;
-        if (pItem->checkState() == Qt::Checked &&
-            pItem->data(TREE_ROLE_NODE_TYPE).toInt() == iChannelKind)
-            vecOut.append(pItem);
-        CollectChecked(pItem, iChannelKind, vecOut);
-    }
-}
-
 } // namespace
 
 void ACSMainControl::ConnectDoorCommands()
@@ -189,7 +174,7 @@ void ACSMainControl::SendDoorsOfDevices(bool bOpen, const QVector<int64_t>& vecD
     }
     for (const int64_t iDevice : vecDevices) {
         QVector<ChannelInfo_t> vecChannels;
-        ReachableDoorsOfDevice(iDevice, vecChannels);
+        GetOnlineDoorChannels(iDevice, vecChannels, true);
         for (const ChannelInfo_t& stuChannel : vecChannels) {
             if (stuChannel.iType == UNIT_TYPE_DOOR)
                 SendDoorCommand(bOpen, stuChannel.iUniqueID, stuChannel.iNo, DOOR_COMMAND_ALL,
@@ -208,21 +193,14 @@ void ACSMainControl::SendDoorsOfChannels(bool bOpen, const QVector<int64_t>& vec
         kest::DLockGuard lock(m_mutexDoorCommands);
         m_iDoorCommandContext = DOOR_COMMAND_ALL;
     }
-    KorvModel::ACSTreeModelExpand* pExpand = m_stuHost.m_pACSTreeModelExpand;
     for (const int64_t iChannelID : vecChannels) {
         ChannelInfo_t stuChannel;
         if (pDevices->GetChannelInfo(iChannelID, stuChannel) != 0 ||
-            stuChannel.iType != UNIT_TYPE_DOOR)
+            stuChannel.iType != UNIT_TYPE_DOOR ||
+            !IsDoorReachable(stuChannel.iUniqueID, stuChannel.iNo, true))
             continue;
-        const int64_t iDevice = stuChannel.iUniqueID;
-        if (pExpand && pExpand->DeviceIsInExpandList(iDevice)) {
-            if (!pExpand->IsExitsDoor(iDevice, stuChannel.iNo))
-                continue;
-            const int iSubControl = pExpand->GetSubControlNo(iDevice, stuChannel.iNo);
-            if (iSubControl < 0 || !pExpand->GetSubControlStatus(iDevice, iSubControl))
-                continue;
-        }
-        SendDoorCommand(bOpen, iDevice, stuChannel.iNo, DOOR_COMMAND_ALL, strMenuNodeName);
+        SendDoorCommand(bOpen, stuChannel.iUniqueID, stuChannel.iNo, DOOR_COMMAND_ALL,
+                        strMenuNodeName);
     }
 }
 
@@ -248,7 +226,7 @@ void ACSMainControl::SetModeOfCheckedDoors(int iMode, const QString& strConfirm,
                                            const QString& strText)
 {
     QVector<ChannelInfo_t> vecChecked;
-    CheckedChannelsOfTree(vecChecked);
+    GetCheckedDoors(vecChecked);
     // A checked camera or alarm input shares its number with a door: only doors are commanded.
     QVector<ChannelInfo_t> vecDoors;
     for (const ChannelInfo_t& stuChannel : vecChecked) {
@@ -326,7 +304,7 @@ void ACSMainControl::OnSetDoorStateResult(int iNo, int64_t iUniqueID, bool bScro
 
 DoorType_e ACSMainControl::DoorStateOf(int64_t iUniqueID, bool bOpen)
 {
-    const bool bStopped = IsDoorDeviceStopped(iUniqueID);
+    const bool bStopped = IsMonitorStopped(iUniqueID);
     if (bOpen)
         return bStopped ? DOOR_OPEN_STOPPED : DOOR_OPEN;
     return bStopped ? DOOR_CLOSE_STOPPED : DOOR_CLOSE;
@@ -361,7 +339,7 @@ void ACSMainControl::EmitCommandResultLine(const LogicNotifyMsg_t& stuMsg,
     stuLine.iNo = stuMsg.iNo;
     stuLine.strDoorName =
         stuLine.iEventType == ACS_EVENT_MANAGE_CLOSE_ALL ? stuCommand.strMenuNodeName : strName;
-    stuLine.strDeviceTime = EventRecords::EventTimeText(QDateTime::currentDateTime());
+    stuLine.strDeviceTime = EventRecords::CurrentEventTimeText();
     emit SignalLoadDoorEventInfo(stuLine);
 }
 
@@ -421,55 +399,5 @@ int ACSMainControl::ProcessMessage(const LogicNotifyMsg_t& stuMsg)
     }
     default:
         return 0;
-    }
-}
-
-bool ACSMainControl::IsDoorDeviceStopped(int64_t iUniqueID) const
-{
-    // The list is changed on the GUI thread while results arrive on host threads.
-    return IsMonitorStopped(iUniqueID);
-}
-
-void ACSMainControl::CheckedChannelsOfTree(QVector<ChannelInfo_t>& vecOut)
-{
-    KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
-    QStandardItemModel* pModel = m_bRegionTree
-                                     ? static_cast<QStandardItemModel*>(m_pRegionTreeModel)
-                                     : static_cast<QStandardItemModel*>(m_pGroupTreeModel);
-    if (!pDevices || !pModel)
-        return;
-    QVector<const QStandardItem*> vecItems;
-    CollectChecked(pModel->invisibleRootItem(),
-                   m_bRegionTree ? int(REGION_NODE_CHANNEL) : int(TREE_NODE_CHANNEL), vecItems);
-    for (const QStandardItem* pItem : vecItems) {
-        ChannelInfo_t stuChannel;
-        if (pDevices->GetChannelInfo(pItem->data(TREE_ROLE_ID).toLongLong(), stuChannel) == 0 &&
-            pDevices->GetDeviceType(stuChannel.iUniqueID) == DEVICE_TYPE_ACS)
-            vecOut.append(stuChannel);
-    }
-}
-
-void ACSMainControl::ReachableDoorsOfDevice(int64_t iUniqueID, QVector<ChannelInfo_t>& vecOut)
-{
-    KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
-    DeviceInfo_t stuDevice;
-    if (!pDevices || !pDevices->IsDeviceOnline(iUniqueID) ||
-        pDevices->GetDeviceInfo(iUniqueID, stuDevice) != 0)
-        return;
-    KorvModel::ACSTreeModelExpand* pExpand = m_stuHost.m_pACSTreeModelExpand;
-    const bool bExpanded = pExpand && pExpand->DeviceIsInExpandList(iUniqueID);
-    for (const int64_t iChannelID : stuDevice.setChannelID) {
-        ChannelInfo_t stuChannel;
-        if (pDevices->GetChannelInfo(iChannelID, stuChannel) != 0 ||
-            stuChannel.iType != UNIT_TYPE_DOOR)
-            continue;
-        if (bExpanded) {
-            if (!pExpand->IsExitsDoor(iUniqueID, stuChannel.iNo))
-                continue;
-            const int iSubControl = pExpand->GetSubControlNo(iUniqueID, stuChannel.iNo);
-            if (iSubControl < 0 || !pExpand->GetSubControlStatus(iUniqueID, iSubControl))
-                continue;
-        }
-        vecOut.append(stuChannel);
     }
 }

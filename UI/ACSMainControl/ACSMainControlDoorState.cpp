@@ -124,6 +124,9 @@ void ACSMainControl::OnDeviceStatusChanged(int64_t iUniqueID, bool bOnline)
 {
     KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
     const int iType = pDevices ? pDevices->GetDeviceType(iUniqueID) : 0;
+    // Tiles built while the device was away would otherwise keep refusing clicks.
+    if (iType == DEVICE_TYPE_ACS && m_pEntranceGuardWidget)
+        m_pEntranceGuardWidget->SetDeviceOnline(iUniqueID, bOnline);
     if (iType == 0 || !m_pRealPlayCtrl)
         return;
     const QByteArray baDevice = QByteArray::number(static_cast<qlonglong>(iUniqueID));
@@ -455,4 +458,63 @@ int ACSMainControl::GetEventInfoByType(int iEventType, QString& strText, int& iL
 bool ACSMainControl::IsDuressCard(QString strCardNo, const _PERSON& stuPerson)
 {
     return EventRecords::IsDuressCard(strCardNo, stuPerson);
+}
+
+int ACSMainControl::GetCheckedDoors(QVector<ChannelInfo_t>& vecOut)
+{
+    KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
+    // As for the state sweep, the tree mode decides which tree is read.
+    KorvComponent::DeviceTreeCtrl* pTree =
+        m_bRegionTree ? static_cast<KorvComponent::DeviceTreeCtrl*>(m_pRegionTreeCtrl)
+                      : static_cast<KorvComponent::DeviceTreeCtrl*>(m_pGroupTreeCtrl);
+    if (!pDevices || !pTree)
+        return 0;
+    const int iChannelKind = m_bRegionTree ? int(REGION_NODE_CHANNEL) : int(TREE_NODE_CHANNEL);
+    std::vector<QStandardItem*> vecItems;
+    pTree->GetAllCheckedItem(vecItems);
+    for (const QStandardItem* pItem : vecItems) {
+        if (pItem->data(TREE_ROLE_NODE_TYPE).toInt() != iChannelKind)
+            continue;
+        ChannelInfo_t stuChannel;
+        if (pDevices->GetChannelInfo(pItem->data(TREE_ROLE_ID).toLongLong(), stuChannel) == 0 &&
+            pDevices->GetDeviceType(stuChannel.iUniqueID) == DEVICE_TYPE_ACS)
+            vecOut.append(stuChannel);
+    }
+    return 0;
+}
+
+bool ACSMainControl::IsDoorReachable(int64_t iUniqueID, int iNo, bool bOnlineOnly) const
+{
+    KorvModel::ACSTreeModelExpand* pExpand = m_stuHost.m_pACSTreeModelExpand;
+    if (!pExpand || !pExpand->DeviceIsInExpandList(iUniqueID))
+        return true;
+    if (!pExpand->IsExitsDoor(iUniqueID, iNo))
+        return false;
+    if (!bOnlineOnly)
+        return true;
+    const int iSubControl = pExpand->GetSubControlNo(iUniqueID, iNo);
+    return iSubControl >= 0 && pExpand->GetSubControlStatus(iUniqueID, iSubControl);
+}
+
+int ACSMainControl::GetOnlineDoorChannels(int64_t iUniqueID, QVector<ChannelInfo_t>& vecOut,
+                                          bool bOnlineOnly)
+{
+    KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
+    if (!pDevices)
+        return 0;
+    if (bOnlineOnly && !pDevices->IsDeviceOnline(iUniqueID))
+        return -1;
+    DeviceInfo_t stuDevice;
+    if (pDevices->GetDeviceInfo(iUniqueID, stuDevice) != 0)
+        return 0;
+    for (const int64_t iChannelID : stuDevice.setChannelID) {
+        ChannelInfo_t stuChannel;
+        if (pDevices->GetChannelInfo(iChannelID, stuChannel) != 0)
+            continue;
+        if (stuChannel.iType == UNIT_TYPE_DOOR &&
+            !IsDoorReachable(iUniqueID, stuChannel.iNo, bOnlineOnly))
+            continue;
+        vecOut.append(stuChannel);
+    }
+    return 0;
 }

@@ -350,6 +350,20 @@ QString EventTimeText(const QDateTime& dt)
     return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
+QString CurrentEventTimeText()
+{
+    // Results come by the thousand per second: the local time is worked out (which reads the
+    // time zone) once per second and thread.
+    thread_local qint64 t_iSecond = -1;
+    thread_local QString t_strText;
+    const qint64 iSecond = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (iSecond != t_iSecond) {
+        t_strText = EventTimeText(QDateTime::fromSecsSinceEpoch(iSecond));
+        t_iSecond = iSecond;
+    }
+    return t_strText;
+}
+
 EventListInfo_t DeviceOfflineLine(int64_t iUniqueID, const QString& strDeviceName,
                                   const QDateTime& dtNow)
 {

@@ -192,6 +192,8 @@ AcsEventDbRecord_t AccessRecordFromLine(const EventListInfo_t& stuLine, const _P
 
 // "yyyy-MM-dd hh:mm:ss"
 QString EventTimeText(const QDateTime& dt);
+// The local time now, as EventTimeText writes it.
+QString CurrentEventTimeText();
 
 } // namespace EventRecords
 

@@ -173,6 +173,29 @@ void DeviceTreeCtrl::GetAllVisibleItem(std::vector<QStandardItem*>& vecItems) co
     }
 }
 
+namespace {
+
+void AppendChecked(QStandardItem* pParent, std::vector<QStandardItem*>& vecItems)
+{
+    for (int i = 0; i < pParent->rowCount(); ++i) {
+        QStandardItem* pItem = pParent->child(i);
+        if (!pItem)
+            continue;
+        if (pItem->checkState() == Qt::Checked)
+            vecItems.push_back(pItem);
+        AppendChecked(pItem, vecItems);
+    }
+}
+
+} // namespace
+
+void DeviceTreeCtrl::GetAllCheckedItem(std::vector<QStandardItem*>& vecItems) const
+{
+    vecItems.clear();
+    if (m_pStdModel)
+        AppendChecked(m_pStdModel->invisibleRootItem(), vecItems);
+}
+
 bool DeviceTreeCtrl::IsFiltered(const QStandardItem* pItem) const
 {
     if (!m_pTreeModel)

@@ -59,6 +59,8 @@ public:
     void GetVisibleItem(const QStandardItem* pItem, std::vector<QStandardItem*>& vecItems) const;
     // Every visible item of the tree.
     void GetAllVisibleItem(std::vector<QStandardItem*>& vecItems) const;
+    // Every checked item of the tree, hidden ones too, depth first. vecItems is replaced.
+    void GetAllCheckedItem(std::vector<QStandardItem*>& vecItems) const;
     bool IsItemVisible(const QStandardItem* pItem) const;
 
     // Checks or unchecks the node and its subtree and settles the states of its ancestors.

@@ -2,10 +2,11 @@
 
 #include "ACSGraphicsView.h"
 #include "EntranceGuard.h"
-#include "hostservices/HostManagerTable.h"
 #include "KorvLogic/IDeviceManager.h"
 #include "KorvModel/ACSTreeModelExpand.h"
+#include "hostservices/HostManagerTable.h"
 
+#include <QCoreApplication>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -188,6 +189,11 @@ void EntranceGuardGraphics::InitDeviceDoors()
     const QVector<int64_t> vecLoaded = m_records.Load();
     for (int64_t iUniqueID : vecLoaded)
         emit SignalRefreshACSInfo(iUniqueID, true);
+    m_vecFreshIDs = vecLoaded;
+    m_bFreshTiles = true;
+    // Once events run, tiles may have been hovered or pressed.
+    QMetaObject::invokeMethod(
+        this, [this] { m_bFreshTiles = false; }, Qt::QueuedConnection);
 }
 
 QGraphicsItem* EntranceGuardGraphics::TileParent()
@@ -253,6 +259,12 @@ void EntranceGuardGraphics::ClearEntranceGuards()
     // Whole groups go: deleting a group takes its tiles along. They go now, so that a new set
     // of tiles is never built while the old one still lives; only while a tile's own signal is
     // being relayed do they wait for the event loop.
+    m_bFreshTiles = false;
+    // The scene searches its whole list of items still to polish for each item deleted before
+    // its polish; tiles built and cleared in one pass of the event loop (a fresh board and the
+    // console's first ShowDoors) would make that quadratic, so the scene polishes them first.
+    if (scene() && !m_listGuards.isEmpty())
+        QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
     for (int i = m_listGuards.size() - 1; i >= 0; --i) {
         EntranceGuard* pGuard = m_listGuards.at(i);
         pGuard->blockSignals(true);
@@ -278,6 +290,7 @@ void EntranceGuardGraphics::ClearEntranceGuards()
 
 void EntranceGuardGraphics::RemoveDeviceGuards(int64_t iUniqueID)
 {
+    m_bFreshTiles = false;
     QList<EntranceGuard*> listKept;
     QList<EntranceGuard*> listGone;
     listKept.reserve(m_listGuards.size());
@@ -319,6 +332,14 @@ int EntranceGuardGraphics::GetLayoutWidth()
 
 void EntranceGuardGraphics::ShowDoors(const QVector<int64_t>& vecIDs, bool bDevice)
 {
+    if (bDevice && ReuseFreshTiles(vecIDs)) {
+        m_bShowDevice = bDevice;
+        m_vecShowIDs = vecIDs;
+        emit SignalRefreshScene();
+        update();
+        FlushLayout();
+        return;
+    }
     BuildBatch batch(m_bBuilding, m_pPictures);
     ClearEntranceGuards();
     m_bShowDevice = bDevice;
@@ -328,6 +349,47 @@ void EntranceGuardGraphics::ShowDoors(const QVector<int64_t>& vecIDs, bool bDevi
     // The console may locate or read the grid right after; the tiles of this call are placed
     // in one pass now.
     FlushLayout();
+}
+
+bool EntranceGuardGraphics::ReuseFreshTiles(const QVector<int64_t>& vecIDs)
+{
+    if (!m_bFreshTiles)
+        return false;
+    m_bFreshTiles = false;
+    // Only the same devices, each once, in any order: the tiles are then the very ones a
+    // rebuild would make.
+    if (vecIDs.size() != m_vecFreshIDs.size())
+        return false;
+    QHash<int64_t, QVector<EntranceGuard*>> hashTiles;
+    hashTiles.reserve(m_vecFreshIDs.size());
+    for (int64_t iID : qAsConst(m_vecFreshIDs))
+        hashTiles.insert(iID, {});
+    for (int64_t iID : vecIDs) {
+        if (!hashTiles.contains(iID))
+            return false;
+    }
+    if (QSet<int64_t>(vecIDs.begin(), vecIDs.end()).size() != vecIDs.size())
+        return false;
+    for (EntranceGuard* pGuard : qAsConst(m_listGuards))
+        hashTiles[pGuard->GetUniqueID()].append(pGuard);
+    if (vecIDs == m_vecFreshIDs)
+        return true;
+
+    // New order, regrouped so that each group again holds consecutive tiles.
+    if (scene())
+        QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
+    const QVector<BoardTileGroup*> vecOldGroups = m_vecGroups;
+    m_vecGroups.clear();
+    m_listGuards.clear();
+    for (int64_t iID : vecIDs) {
+        for (EntranceGuard* pGuard : qAsConst(hashTiles[iID])) {
+            pGuard->setParentItem(TileParent());
+            pGuard->SetListIndex(m_listGuards.size());
+            m_listGuards.append(pGuard);
+        }
+    }
+    qDeleteAll(vecOldGroups);
+    return true;
 }
 
 void EntranceGuardGraphics::OnRefreshACSInfo(int64_t iUniqueID, bool bDevice)
@@ -415,6 +477,7 @@ void EntranceGuardGraphics::OnSetSceneHeight(int iHeight)
 
 void EntranceGuardGraphics::SetDoorState(int iNo, int64_t iUniqueID, bool bScroll, DoorType_e eType)
 {
+    m_bFreshTiles = false;
     m_bLocate = false;
     m_iLocateUniqueID = 0;
     m_iLocateNo = 0;
@@ -459,6 +522,24 @@ void EntranceGuardGraphics::SetDoorState(int iNo, int64_t iUniqueID, bool bScrol
     }
 }
 
+void EntranceGuardGraphics::SetDeviceOnline(int64_t iUniqueID, bool bOnline)
+{
+    m_bFreshTiles = false;
+    KorvModel::ACSTreeModelExpand* pExpand = m_pTreeModelExpand.data();
+    const bool bExpanded = pExpand && pExpand->DeviceIsInExpandList(iUniqueID);
+    for (EntranceGuard* pGuard : qAsConst(m_listGuards)) {
+        if (pGuard->GetUniqueID() != iUniqueID)
+            continue;
+        bool bTileOnline = bOnline;
+        const int iNo = pGuard->GetNo();
+        if (bOnline && bExpanded && pExpand->IsExitsDoor(iUniqueID, iNo))
+            bTileOnline =
+                pExpand->GetSubControlStatus(iUniqueID, pExpand->GetSubControlNo(iUniqueID, iNo));
+        pGuard->SetOnline(bTileOnline);
+    }
+    update();
+}
+
 void EntranceGuardGraphics::Rebuild()
 {
     BuildBatch batch(m_bBuilding, m_pPictures);
@@ -486,6 +567,7 @@ void EntranceGuardGraphics::RenameDoor(const RenamedDoor_t& stuDoor)
 {
     // The record takes the new name only with a tile of that door on the board; otherwise it
     // keeps the name it was loaded with.
+    m_bFreshTiles = false;
     if (EntranceGuard* pGuard = FindEntranceGuard(stuDoor.iUniqueID, stuDoor.iNo)) {
         pGuard->SetDoorName(stuDoor.strName);
         m_records.SetDoorName(stuDoor.iUniqueID, stuDoor.iNo, stuDoor.strName);
@@ -497,6 +579,7 @@ void EntranceGuardGraphics::RenameDoor(const RenamedDoor_t& stuDoor)
 void EntranceGuardGraphics::OnUpdateDeviceFinshed(int64_t iUniqueID)
 {
     // Remembered states go back to monitored; the tiles on the board keep theirs.
+    m_bFreshTiles = false;
     if (m_records.UpdateDevice(iUniqueID) == DoorRecords::UPDATE_ADDED)
         emit SignalRefreshACSInfo(iUniqueID, true);
 }
@@ -531,6 +614,7 @@ void EntranceGuardGraphics::Relay(void (EntranceGuardGraphics::*pSignal)(int, in
     const int iIndex = IndexOfSender(&pGuard);
     if (!pGuard)
         return;
+    m_bFreshTiles = false;
     if (bMarkPress)
         MarkPressed(pGuard, iIndex);
     const bool bKnown = iIndex >= 0;

@@ -2,8 +2,8 @@
 
 #include "BoardLayout.h"
 #include "DoorBoardTypes.h"
-#include "KorvLogic/IKorvLogicObserver.h"
 #include "DoorRecords.h"
+#include "KorvLogic/IKorvLogicObserver.h"
 
 #include <QGraphicsWidget>
 #include <QHash>
@@ -50,6 +50,9 @@ public:
 
     void ShowDoors(const QVector<int64_t>& vecIDs, bool bDevice);
     void SetDoorState(int iNo, int64_t iUniqueID, bool bScroll, DoorType_e eType);
+    // A tile takes the online flag only when it is built; this brings the device's tiles up to
+    // date (a door on a sub-controller stays offline while that is).
+    void SetDeviceOnline(int64_t iUniqueID, bool bOnline);
 
     void FlushLayout();
     bool IsLayoutPending() const { return m_bLayoutPending; }
@@ -124,6 +127,8 @@ private:
     int AddEntranceGuard();
     void FillEntranceGuard(EntranceGuard* pGuard, const ShownDoor_t& stuShown);
     void ClearEntranceGuards();
+    // Keeps the constructor's tiles for a first ShowDoors of the same devices in any order.
+    bool ReuseFreshTiles(const QVector<int64_t>& vecIDs);
     void RemoveDeviceGuards(int64_t iUniqueID);
     void RetireEntranceGuard(EntranceGuard* pGuard);
     void RenameDoor(const RenamedDoor_t& stuDoor);
@@ -154,6 +159,11 @@ private:
     QSharedPointer<const TilePictures_t> m_pPictures;
     bool m_bLayoutPending = false;
     bool m_bBuilding = false;
+    // The tiles the constructor built for m_vecFreshIDs, untouched since and with no event
+    // handled in between: a first ShowDoors of those very devices would build the same tiles
+    // again, so it keeps them.
+    bool m_bFreshTiles = false;
+    QVector<int64_t> m_vecFreshIDs;
     // Relays running: the tile that sent one is still on the stack and may not be deleted yet.
     int m_iRelaying = 0;
     // Counts passes that placed tiles; a pass whose height report led to a nested pass leaves

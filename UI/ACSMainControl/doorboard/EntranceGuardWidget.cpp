@@ -53,6 +53,13 @@ void EntranceGuardWidget::SetDoorState(int iNo, int64_t iUniqueID, bool bScroll,
         m_pGraphicsView->SetDoorState(iNo, iUniqueID, bScroll, eType);
 }
 
+void EntranceGuardWidget::SetDeviceOnline(int64_t iUniqueID, bool bOnline)
+{
+    if (m_pGraphicsView)
+        if (EntranceGuardGraphics* pBoard = m_pGraphicsView->CurrentGraphics())
+            pBoard->SetDeviceOnline(iUniqueID, bOnline);
+}
+
 void EntranceGuardWidget::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);

@@ -25,6 +25,8 @@ public:
     int CheckGraphics(int iIndex, const GraphicsGeometry_t& stuGeometry, const QVariant& varData);
     void ShowDoors(const QVector<int64_t>& vecIDs, bool bDevice);
     void SetDoorState(int iNo, int64_t iUniqueID, bool bScroll, DoorType_e eType);
+    // The device went online or offline: its tiles take clicks again, or stop.
+    void SetDeviceOnline(int64_t iUniqueID, bool bOnline);
     ACSGraphicsView* GetGraphicsView() const { return m_pGraphicsView; }
 
 signals:
