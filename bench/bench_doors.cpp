@@ -43,17 +43,15 @@ double Median(std::vector<double> vec)
     return vec[vec.size() / 2];
 }
 
-// Counts what reaches the GUI thread.
+// Counts the door states that reach the GUI thread.
 class Counter : public QObject
 {
     Q_OBJECT
 
 public:
-    int nLines = 0;
     int nStates = 0;
 
 public slots:
-    void OnLine(EventListInfo_t&) { ++nLines; }
     void OnState(int, int64_t, bool, DoorType_e) { ++nStates; }
 };
 
@@ -82,8 +80,6 @@ public:
         m_pPage->resize(1600, 1000);
         m_pPage->Init(&m_listManagers);
         m_pPage->show();
-        QObject::connect(m_pPage.get(), SIGNAL(SignalLoadDoorEventInfo(EventListInfo_t&)),
-                         &m_counter, SLOT(OnLine(EventListInfo_t&)), Qt::QueuedConnection);
         QObject::connect(
             m_pPage.get(), SIGNAL(SignalSetDoorStateResult(int, int64_t, bool, DoorType_e)),
             &m_counter, SLOT(OnState(int, int64_t, bool, DoorType_e)), Qt::QueuedConnection);
@@ -102,11 +98,15 @@ public:
 
     double AllCloseMs()
     {
-        m_counter.nLines = m_counter.nStates = 0;
+        // Lines are counted where the page's list takes them, states by one more receiver.
+        m_counter.nStates = 0;
+        const int iFirstLine = m_pPage->EventSeq();
         QElapsedTimer timer;
         timer.start();
         m_pPage->CloseDoorsOfDevices(m_vecDevices);
-        WaitFor([this] { return m_counter.nLines >= m_nDoors && m_counter.nStates >= m_nDoors; });
+        WaitFor([this, iFirstLine] {
+            return m_pPage->EventSeq() - iFirstLine >= m_nDoors && m_counter.nStates >= m_nDoors;
+        });
         return timer.nsecsElapsed() / 1e6;
     }
 
@@ -180,9 +180,15 @@ int main(int argc, char** argv)
     small.AllCloseMs();
     BaselineMs(nBig);
     std::vector<double> vecOurs, vecBase, vecOursSmall;
+    // The side that goes first changes every pair.
     for (int i = 0; i < iRuns; ++i) {
-        vecOurs.push_back(big.AllCloseMs());
-        vecBase.push_back(BaselineMs(nBig));
+        if (i % 2 == 0) {
+            vecOurs.push_back(big.AllCloseMs());
+            vecBase.push_back(BaselineMs(nBig));
+        } else {
+            vecBase.push_back(BaselineMs(nBig));
+            vecOurs.push_back(big.AllCloseMs());
+        }
         vecOursSmall.push_back(small.AllCloseMs());
     }
     Print("door_all_close", Median(vecOurs), Median(vecBase));
