@@ -43,18 +43,6 @@ double Median(std::vector<double> vec)
     return vec[vec.size() / 2];
 }
 
-// Counts the door states that reach the GUI thread.
-class Counter : public QObject
-{
-    Q_OBJECT
-
-public:
-    int nStates = 0;
-
-public slots:
-    void OnState(int, int64_t, bool, DoorType_e) { ++nStates; }
-};
-
 void WaitFor(const std::function<bool()>& fnDone)
 {
     while (!fnDone())
@@ -80,15 +68,12 @@ public:
         m_pPage->resize(1600, 1000);
         m_pPage->Init(&m_listManagers);
         m_pPage->show();
-        QObject::connect(
-            m_pPage.get(), SIGNAL(SignalSetDoorStateResult(int, int64_t, bool, DoorType_e)),
-            &m_counter, SLOT(OnState(int, int64_t, bool, DoorType_e)), Qt::QueuedConnection);
         std::vector<int64_t> vecDevices;
         m_pSite->DeviceManager()->GetAllDeviceIDs(vecDevices);
         for (const int64_t iDevice : vecDevices)
             m_vecDevices.append(iDevice);
         // The state sweep 100 ms after set-up answers every door once.
-        WaitFor([this] { return m_counter.nStates >= m_nDoors; });
+        WaitFor([this] { return Board()->GetStateCount() >= m_nDoors; });
     }
     ~Ours()
     {
@@ -98,24 +83,29 @@ public:
 
     double AllCloseMs()
     {
-        // Lines are counted where the page's list takes them, states by one more receiver.
-        m_counter.nStates = 0;
+        // Lines are counted where the page's list takes them, states where the board gets them.
         const int iFirstLine = m_pPage->EventSeq();
+        const int iFirstState = Board()->GetStateCount();
         QElapsedTimer timer;
         timer.start();
         m_pPage->CloseDoorsOfDevices(m_vecDevices);
-        WaitFor([this, iFirstLine] {
-            return m_pPage->EventSeq() - iFirstLine >= m_nDoors && m_counter.nStates >= m_nDoors;
+        WaitFor([this, iFirstLine, iFirstState] {
+            return m_pPage->EventSeq() - iFirstLine >= m_nDoors &&
+                   Board()->GetStateCount() - iFirstState >= m_nDoors;
         });
         return timer.nsecsElapsed() / 1e6;
     }
 
 private:
+    EntranceGuardGraphics* Board() const
+    {
+        return m_pPage->GetEntranceGuardWidget()->GetGraphicsView()->CurrentGraphics();
+    }
+
     int m_nDoors;
     std::unique_ptr<Sim::SimSite> m_pSite;
     ManagerList m_listManagers;
     std::unique_ptr<ACSMainControl> m_pPage;
-    Counter m_counter;
     QVector<int64_t> m_vecDevices;
 };
 
@@ -196,4 +186,3 @@ int main(int argc, char** argv)
     return 0;
 }
 
-#include "bench_doors.moc"

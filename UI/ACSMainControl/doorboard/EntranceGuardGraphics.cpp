@@ -477,6 +477,7 @@ void EntranceGuardGraphics::OnSetSceneHeight(int iHeight)
 
 void EntranceGuardGraphics::SetDoorState(int iNo, int64_t iUniqueID, bool bScroll, DoorType_e eType)
 {
+    ++m_iStateCount;
     m_bFreshTiles = false;
     m_bLocate = false;
     m_iLocateUniqueID = 0;

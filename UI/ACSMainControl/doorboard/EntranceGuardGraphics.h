@@ -73,6 +73,8 @@ public:
     bool IsShowDevice() const { return m_bShowDevice; }
     bool IsLocate() const { return m_bLocate; }
     int GetPressedIndex() const { return m_iPressedIndex; }
+    // How many door states the board has been given; lets a caller wait for a burst.
+    int GetStateCount() const { return m_iStateCount; }
 
     int ProcessMessage(const LogicNotifyMsg_t& stuMsg) override;
     int NotifyEvent(const LogicNotifyMsg_t& stuMsg) override;
@@ -175,4 +177,5 @@ private:
     QPointer<KorvModel::ACSTreeModelExpand> m_pTreeModelExpand;
     bool m_bAttached = false;
     DoorRecords m_records;
+    int m_iStateCount = 0;
 };
