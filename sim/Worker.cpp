@@ -15,13 +15,18 @@ void Worker::Post(int iDelayMs, std::function<void()> fnTask)
 {
     const Clock::time_point due =
         Clock::now() + std::chrono::milliseconds(iDelayMs > 0 ? iDelayMs : 0);
+    bool bWake = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_bStopped)
             return;
-        m_mapTasks.emplace(Key(due, m_uNextSeq++), std::move(fnTask));
+        const auto it = m_mapTasks.emplace(Key(due, m_uNextSeq++), std::move(fnTask)).first;
+        // A busy thread looks at the tasks again before it sleeps; a sleeping one needs waking
+        // only when this task comes first.
+        bWake = m_bWaiting && it == m_mapTasks.begin();
     }
-    m_cvWake.notify_one();
+    if (bWake)
+        m_cvWake.notify_one();
 }
 
 void Worker::Stop()
@@ -50,12 +55,16 @@ void Worker::Run()
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_bStopped) {
         if (m_mapTasks.empty()) {
+            m_bWaiting = true;
             m_cvWake.wait(lock);
+            m_bWaiting = false;
             continue;
         }
         const auto it = m_mapTasks.begin();
         if (Clock::now() < it->first.first) {
+            m_bWaiting = true;
             m_cvWake.wait_until(lock, it->first.first);
+            m_bWaiting = false;
             continue;
         }
         std::function<void()> fnTask = std::move(it->second);

@@ -41,6 +41,8 @@ private:
     std::map<Key, std::function<void()>> m_mapTasks;
     uint64_t m_uNextSeq = 0;
     bool m_bStopped = false;
+    // The thread sleeps in a wait; a post wakes it only when it must run earlier than planned.
+    bool m_bWaiting = false;
     std::thread m_thread;
 };
 
