@@ -177,7 +177,7 @@ void TestPanel::facePath_data()
 {
     QTest::addColumn<QString>("strPicture");
     QTest::addColumn<QString>("strPath");
-    const QString strDefault = QString::fromLatin1(EventListRules::kDefaultFacePicture);
+    const QString strDefault = QString::fromLatin1(EventListRules::DEFAULT_FACE_PICTURE);
     QTest::newRow("one name") << "a.jpg"
                               << "/u/Picture/PersonPic/a.jpg";
     QTest::newRow("two names") << "a.jpg|b.jpg"
@@ -315,11 +315,11 @@ void TestPanel::missingPictures()
     QCOMPARE(page.Text("lblNameText"), QString("Cy"));
     // The default pictures, never the previous person's.
     QCOMPARE(PictureColour(page.Label("picFaceIcon")),
-             FileColour(QString::fromLatin1(EventListRules::kDefaultFacePicture),
+             FileColour(QString::fromLatin1(EventListRules::DEFAULT_FACE_PICTURE),
                         page.Label("picFaceIcon")->size()));
     QVERIFY(PictureColour(page.Label("picFaceIcon")).isValid());
     QCOMPARE(PictureColour(page.Label("picDeviceEventIcon")),
-             FileColour(QString::fromLatin1(EventListRules::kDefaultEventPicture),
+             FileColour(QString::fromLatin1(EventListRules::DEFAULT_EVENT_PICTURE),
                         page.Label("picDeviceEventIcon")->size()));
 }
 

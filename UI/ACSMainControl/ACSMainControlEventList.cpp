@@ -1,5 +1,7 @@
 #include "ACSMainControl/ACSMainControl.h"
 
+#include "ACSMainControl/ButtonPictures.h"
+
 #include "KorvLogic/IDeviceManager.h"
 #include "KorvModel/ACSUserDataManager.h"
 #include "LumGUI/LumCheckBox.h"
@@ -16,31 +18,15 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 
-using EventListRules::kMaxLines;
+using EventListRules::MAX_LINES;
 
 namespace {
 
-// Four frames of a picture strip, in order, then an empty fifth picture.
-void LoadFrameStrip(PixmapButtonEx* pButton, const QString& strPath, const QSize& sizeFrame,
-                    bool bHorizontal)
-{
-    const QPixmap pixStrip(strPath);
-    if (pixStrip.isNull())
-        return;
-    QPixmap pixFrames[4];
-    for (int i = 0; i < 4; ++i) {
-        const QPoint ptFrame =
-            bHorizontal ? QPoint(i * sizeFrame.width(), 0) : QPoint(0, i * sizeFrame.height());
-        pixFrames[i] = pixStrip.copy(QRect(ptFrame, sizeFrame));
-    }
-    pButton->load(pixFrames[0], pixFrames[1], pixFrames[2], pixFrames[3], QPixmap());
-}
-
 // Host page requests of the two link buttons and the right bit each needs.
-constexpr int kMsgAccessControl = 12;
-constexpr int kMsgEventConfig = 26;
-constexpr uint32_t kRightAccessControl = 1u << 3;
-constexpr uint32_t kRightEventConfig = 1u << 30;
+constexpr int MSG_ACCESS_CONTROL = 12;
+constexpr int MSG_EVENT_CONFIG = 26;
+constexpr uint32_t RIGHT_ACCESS_CONTROL = 1u << 3;
+constexpr uint32_t RIGHT_EVENT_CONFIG = 1u << 30;
 
 } // namespace
 
@@ -134,7 +120,7 @@ void ACSMainControl::InsertEventRow(const EventListInfo_t& stuLine)
     }
     m_dequePendingLines.push_back(std::move(stuPending));
     // Lines older than the newest 100 of a burst would be pushed out by the pass anyway.
-    if (m_dequePendingLines.size() > static_cast<size_t>(kMaxLines)) {
+    if (m_dequePendingLines.size() > static_cast<size_t>(MAX_LINES)) {
         m_dequePendingLines.pop_front();
         m_vecEventInfo.clear();
         m_pEventModel->removeRows(0, m_pEventModel->rowCount());
@@ -154,7 +140,7 @@ void ACSMainControl::ApplyPendingEventLines()
     // Drop the oldest stored lines the new ones push out, with their rows: a dropped line's row
     // is the bottom one whenever it is shown.
     const int iNew = static_cast<int>(m_dequePendingLines.size());
-    const int iDrop = qMax(0, m_vecEventInfo.size() + iNew - kMaxLines);
+    const int iDrop = qMax(0, m_vecEventInfo.size() + iNew - MAX_LINES);
     int iRowsToDrop = 0;
     const int iRows = m_pEventModel->rowCount();
     for (int i = 0; i < iDrop; ++i) {
@@ -310,8 +296,8 @@ void ACSMainControl::OnClearAllEventInfo()
     m_vecEventInfo.clear();
     m_pEventModel->removeRows(0, m_pEventModel->rowCount());
     ClearPersonInfo();
-    ShowInfoPictures(QString::fromLatin1(EventListRules::kDefaultFacePicture),
-                     QString::fromLatin1(EventListRules::kDefaultEventPicture));
+    ShowInfoPictures(QString::fromLatin1(EventListRules::DEFAULT_FACE_PICTURE),
+                     QString::fromLatin1(EventListRules::DEFAULT_EVENT_PICTURE));
     ui->lblTelText->clear();
 }
 
@@ -371,14 +357,14 @@ void ACSMainControl::OnLinkBtnClicked()
         return;
     }
     if (pSender == ui->btnHisEvent) {
-        if (stuUser.nRights & kRightAccessControl)
-            QCommon::QtSendMessage(pMainWindow, kMsgAccessControl, 3, 0);
+        if (stuUser.nRights & RIGHT_ACCESS_CONTROL)
+            QCommon::QtSendMessage(pMainWindow, MSG_ACCESS_CONTROL, 3, 0);
         else
             pNotify->AddTextNotification(
                 tr("The current user does not have access control permission!"));
     } else {
-        if (stuUser.nRights & kRightEventConfig)
-            QCommon::QtSendMessage(pMainWindow, kMsgEventConfig, 0, 0);
+        if (stuUser.nRights & RIGHT_EVENT_CONFIG)
+            QCommon::QtSendMessage(pMainWindow, MSG_EVENT_CONFIG, 0, 0);
         else
             pNotify->AddTextNotification(
                 tr("The current user does not have event config permission!"));
@@ -388,7 +374,7 @@ void ACSMainControl::OnLinkBtnClicked()
 void ACSMainControl::OnOperateBtnClicked(const QModelIndex& miItem,
                                          LumGUI::struTreeViewData::LumItemDataRole enumItemRole)
 {
-    if (static_cast<int>(enumItemRole) == EventListRules::kPictureRole)
+    if (static_cast<int>(enumItemRole) == EventListRules::PICTURE_ROLE)
         OnLinkAlarmPicture(miItem.row());
 }
 

@@ -64,7 +64,7 @@ void ACSMainControl::ShowPersonInPanel(const PanelLine_t& stuLine)
     ui->lblNameText->setText(strName);
     ui->lblTelText->clear();
 
-    QString strFace = QString::fromLatin1(EventListRules::kDefaultFacePicture);
+    QString strFace = QString::fromLatin1(EventListRules::DEFAULT_FACE_PICTURE);
     if (bPerson) {
         ui->lblIDText->setText(stuPerson.strPersonID);
         _DepartmentnodeInfo stuDep;
@@ -74,7 +74,7 @@ void ACSMainControl::ShowPersonInPanel(const PanelLine_t& stuLine)
         ui->lblTelText->setText(stuLine.strShownCard);
         strFace = EventListRules::FacePicturePath(stuPerson.strPicture, QGetUserDataDirPath());
     }
-    QString strEvent = QString::fromLatin1(EventListRules::kDefaultEventPicture);
+    QString strEvent = QString::fromLatin1(EventListRules::DEFAULT_EVENT_PICTURE);
     if (!stuLine.strPicturePath.isEmpty() && QFileInfo::exists(stuLine.strPicturePath))
         strEvent = stuLine.strPicturePath;
     ShowInfoPictures(strFace, strEvent);
@@ -139,9 +139,9 @@ void ACSMainControl::ShowInfoPictures(const QString& strFacePath, const QString&
 {
     if (strFacePath.isEmpty())
         return;
-    ShowPicture(ui->picFaceIcon, strFacePath, EventListRules::kDefaultFacePicture);
+    ShowPicture(ui->picFaceIcon, strFacePath, EventListRules::DEFAULT_FACE_PICTURE);
     if (!strEventPath.isEmpty())
-        ShowPicture(ui->picDeviceEventIcon, strEventPath, EventListRules::kDefaultEventPicture);
+        ShowPicture(ui->picDeviceEventIcon, strEventPath, EventListRules::DEFAULT_EVENT_PICTURE);
 }
 
 void ACSMainControl::ShowPicture(QLabel* pLabel, const QString& strPath, const char* szDefault)

@@ -1,5 +1,7 @@
 #include "ACSMainControl/ACSMainControl.h"
 
+#include "ACSMainControl/ButtonPictures.h"
+
 #include "ACSMainControl/EventListItemDelegate.h"
 #include "ACSMainControl/UnmonitoredDevices.h"
 #include "ACSMainControl/doorboard/EntranceGuardWidget.h"
@@ -18,22 +20,6 @@
 #include <QStandardItemModel>
 
 namespace {
-
-// Four frames of a picture strip, in order, then an empty fifth picture.
-void LoadFrames(PixmapButtonEx* pButton, const QString& strPath, const QSize& sizeFrame,
-                bool bHorizontal)
-{
-    const QPixmap pixStrip(strPath);
-    if (pixStrip.isNull())
-        return;
-    QPixmap pixFrames[4];
-    for (int i = 0; i < 4; ++i) {
-        const QPoint ptFrame =
-            bHorizontal ? QPoint(i * sizeFrame.width(), 0) : QPoint(0, i * sizeFrame.height());
-        pixFrames[i] = pixStrip.copy(QRect(ptFrame, sizeFrame));
-    }
-    pButton->load(pixFrames[0], pixFrames[1], pixFrames[2], pixFrames[3], QPixmap());
-}
 
 bool IsWhiteSkin()
 {
@@ -76,8 +62,8 @@ void ACSMainControl::InitUi(ManagerList*)
     RegisterDoorBoardTypes();
 
     InitEventList();
-    ShowInfoPictures(QString::fromLatin1(EventListRules::kDefaultFacePicture),
-                     QString::fromLatin1(EventListRules::kDefaultEventPicture));
+    ShowInfoPictures(QString::fromLatin1(EventListRules::DEFAULT_FACE_PICTURE),
+                     QString::fromLatin1(EventListRules::DEFAULT_EVENT_PICTURE));
     ConnectEventList();
 
     ui->btnShow->setToolTip(tr("Hide"));
@@ -171,16 +157,16 @@ void ACSMainControl::InitPageControls()
     ui->checkBoxAll->setChecked(true);
 
     ui->btnLockInfo->setToolTip(tr("Lock"));
-    LoadFrames(ui->btnLockInfo, QStringLiteral("./Skin/%1/Pelmora/unlock.png").arg(strSkin),
-               QSize(18, 18), true);
+    LoadFrameStrip(ui->btnLockInfo, QStringLiteral("./Skin/%1/Pelmora/unlock.png").arg(strSkin),
+                   QSize(18, 18), true);
     ui->btnTreeChange->load(QStringLiteral("./Skin/theme1/ACS/ChangeTree_normal.png"),
                             QStringLiteral("./Skin/theme1/ACS/ChangeTree_hover.png"),
                             QStringLiteral("./Skin/theme1/ACS/ChangeTree_down.png"),
                             QStringLiteral("./Skin/theme1/ACS/ChangeTree_disable.png"), QString());
     ui->btnTreeChange->hide();
     ui->btnDelete->setToolTip(tr("Clear"));
-    LoadFrames(ui->btnShow, QStringLiteral("./Skin/%1/Pelmora/DetailHide.png").arg(strSkin),
-               QSize(94, 14), false);
+    LoadFrameStrip(ui->btnShow, QStringLiteral("./Skin/%1/Pelmora/DetailHide.png").arg(strSkin),
+                   QSize(94, 14), false);
 
     ui->pEntranceGuardWidget->setStyleSheet(
         IsWhiteSkin()

@@ -8,8 +8,8 @@
 
 namespace EventListRules {
 
-const char* const kDefaultFacePicture = "./Skin/theme1/ACS/photo_acs.png";
-const char* const kDefaultEventPicture = "./Skin/theme1/ACS/default_device320.png";
+const char* const DEFAULT_FACE_PICTURE = "./Skin/theme1/ACS/photo_acs.png";
+const char* const DEFAULT_EVENT_PICTURE = "./Skin/theme1/ACS/default_device320.png";
 
 bool IsShown(int iLevel, const LevelFilter_t& stuFilter)
 {
@@ -83,7 +83,7 @@ QString FacePicturePath(const QString& strPicture, const QString& strUserDataDir
                           strName.contains(QLatin1Char('\\')) ||
                           strName.contains(QLatin1Char(':')) || QDir::isAbsolutePath(strName);
     if (bRefused)
-        return QString::fromLatin1(kDefaultFacePicture);
+        return QString::fromLatin1(DEFAULT_FACE_PICTURE);
     return strUserDataDir + QStringLiteral("Picture/PersonPic/") + strName;
 }
 

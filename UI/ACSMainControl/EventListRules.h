@@ -19,9 +19,9 @@ enum EventItemRole_e
 
 namespace EventListRules {
 
-constexpr int kMaxLines = 100;
+constexpr int MAX_LINES = 100;
 // The picture action of a row.
-constexpr int kPictureRole = 437;
+constexpr int PICTURE_ROLE = 437;
 
 // Which levels the four filter boxes let through.
 struct LevelFilter_t
@@ -48,8 +48,8 @@ EventListInfo_t RemoteVerifyFailedLine(const EventListInfo_t& stuRequest);
 // picture folder, or the default face picture. A name that could leave the folder ("..",
 // separators, a drive or resource prefix, an absolute path) gives the default.
 QString FacePicturePath(const QString& strPicture, const QString& strUserDataDir);
-extern const char* const kDefaultFacePicture;
-extern const char* const kDefaultEventPicture;
+extern const char* const DEFAULT_FACE_PICTURE;
+extern const char* const DEFAULT_EVENT_PICTURE;
 
 // A tool tip that shows the text as it is, even when it looks like markup.
 QString PlainToolTip(const QString& strText);

@@ -3,6 +3,8 @@ set(PELMORA_UI_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/ACSMainControl.h
     ${PELMORA_UI_DIR}/ACSMainControl.cpp
+    ${PELMORA_UI_DIR}/ButtonPictures.h
+    ${PELMORA_UI_DIR}/ButtonPictures.cpp
     ${PELMORA_UI_DIR}/ACSMainControl.ui
     ${PELMORA_UI_DIR}/ACSMainControlSetup.cpp
     ${PELMORA_UI_DIR}/ACSMainControlDoorState.cpp
