@@ -16,6 +16,8 @@
 //
 // --short (or PELMORA_BENCH_SHORT=1) runs everything once on a small site, so that a broken
 // benchmark shows in CI; its figures mean nothing. --only NAME runs one line, for profiling.
+#include "BenchUtil.h"
+
 #include "ACSMainControl/doorboard/ACSGraphicsView.h"
 #include "ACSMainControl/doorboard/EntranceGuard.h"
 #include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
@@ -44,6 +46,14 @@
 
 namespace {
 
+using Bench::Figure_t;
+using Bench::FigureOf;
+using Bench::HeapBytes;
+using Bench::Interleave;
+using Bench::IsShortMode;
+using Bench::Median;
+using Bench::Print;
+
 const int k_iViewWidth = 1600;
 const int k_iViewHeight = 1000;
 const int k_iDoorsPerDevice = 4;
@@ -68,80 +78,12 @@ BenchSize_t ShortSize()
     return stuSize;
 }
 
-double Median(std::vector<double> vec)
-{
-    std::sort(vec.begin(), vec.end());
-    const size_t n = vec.size();
-    return n % 2 ? vec[n / 2] : (vec[n / 2 - 1] + vec[n / 2]) / 2;
-}
-
-struct Figure_t
-{
-    double dOurs = 0;
-    double dBaseline = 0;
-    double dMinRatio = 0;
-    double dMaxRatio = 0;
-};
-
-Figure_t FigureOf(const std::vector<double>& vecOurs, const std::vector<double>& vecBaseline)
-{
-    Figure_t stuFigure;
-    stuFigure.dOurs = Median(vecOurs);
-    stuFigure.dBaseline = Median(vecBaseline);
-    std::vector<double> vecRatios;
-    for (size_t i = 0; i < vecOurs.size(); ++i)
-        vecRatios.push_back(vecBaseline[i] > 0 ? vecOurs[i] / vecBaseline[i] : 0.0);
-    stuFigure.dMinRatio = *std::min_element(vecRatios.begin(), vecRatios.end());
-    stuFigure.dMaxRatio = *std::max_element(vecRatios.begin(), vecRatios.end());
-    return stuFigure;
-}
-
-// One unmeasured run of each side, then nRuns pairs, the side going first swapped every pair.
-Figure_t Interleave(int nRuns, const std::function<double()>& fnOurs,
-                    const std::function<double()>& fnBaseline)
-{
-    fnBaseline();
-    fnOurs();
-    std::vector<double> vecOurs, vecBaseline;
-    for (int i = 0; i < nRuns; ++i) {
-        if (i % 2 == 0) {
-            vecBaseline.push_back(fnBaseline());
-            vecOurs.push_back(fnOurs());
-        } else {
-            vecOurs.push_back(fnOurs());
-            vecBaseline.push_back(fnBaseline());
-        }
-    }
-    return FigureOf(vecOurs, vecBaseline);
-}
-
 void Settle()
 {
     // Two rounds: the scene posts its update, the view then posts its paint.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-// Heap in use, small blocks and mapped ones.
-double HeapBytes()
-{
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
-    const struct mallinfo2 stuInfo = mallinfo2();
-    return double(stuInfo.uordblks + stuInfo.hblkhd);
-#else
-    return 0;
-#endif
-}
-
-void Print(const char* szName, const Figure_t& stuFigure, double dScale = 1.0)
-{
-    const double dOurs = stuFigure.dOurs * dScale;
-    const double dBaseline = stuFigure.dBaseline * dScale;
-    std::printf("BENCH %s ours=%.3f baseline=%.3f ratio=%.3f\n", szName, dOurs, dBaseline,
-                dBaseline > 0 ? dOurs / dBaseline : 0.0);
-    std::printf("  range %s ratio=%.3f..%.3f\n", szName, stuFigure.dMinRatio, stuFigure.dMaxRatio);
-    std::fflush(stdout);
 }
 
 // Paints the whole viewport once, then scrolls from top to bottom a quarter viewport at a
@@ -392,15 +334,6 @@ std::vector<std::pair<int, int>> MakeUpdates(int nUpdates, int nTiles)
     for (int i = 0; i < nUpdates; ++i)
         vec.emplace_back(tile(rng), state(rng));
     return vec;
-}
-
-bool IsShortMode(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--short") == 0)
-            return true;
-    }
-    return qEnvironmentVariableIntValue("PELMORA_BENCH_SHORT") != 0;
 }
 
 // The line named by --only, or empty for all.

@@ -8,6 +8,8 @@
 //                        the ours/baseline fields).
 // --short (or PELMORA_BENCH_SHORT=1) runs each once over 1,000 and 100 doors, so that CI keeps
 // this code building and running.
+#include "BenchUtil.h"
+
 #include "ACSMainControl/ACSMainControl.h"
 #include "ACSMainControl/doorboard/ACSGraphicsView.h"
 #include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
@@ -37,19 +39,6 @@
 namespace {
 
 const QSize k_sizePage(1600, 1000);
-
-void Print(const char* szName, double dOurs, double dBaseline)
-{
-    std::printf("BENCH %s ours=%.3f baseline=%.3f ratio=%.3f\n", szName, dOurs, dBaseline,
-                dBaseline > 0 ? dOurs / dBaseline : 0.0);
-    std::fflush(stdout);
-}
-
-double Median(std::vector<double> vec)
-{
-    std::sort(vec.begin(), vec.end());
-    return vec[vec.size() / 2];
-}
 
 void Settle(QWidget* pWidget)
 {
@@ -254,11 +243,8 @@ template <typename T> double HeapKiB(const std::function<std::unique_ptr<T>()>& 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // The short mode (for CI) runs each measurement once over small sites.
-    bool bShort = qEnvironmentVariableIntValue("PELMORA_BENCH_SHORT") == 1;
-    for (int i = 1; i < argc; ++i)
-        bShort = bShort || std::strcmp(argv[i], "--short") == 0;
-    const int iRuns = bShort ? 1 : 5;
+    const bool bShort = Bench::IsShortMode(argc, argv);
+    const int iRuns = bShort ? 1 : 7;
     const int nBigDoors = bShort ? 1000 : 10000;
 
     Site big(nBigDoors);
@@ -271,22 +257,14 @@ int main(int argc, char** argv)
     };
     const std::function<std::unique_ptr<Baseline>()> fnBaseBig = [&] { return BuildBaseline(big); };
 
-    // One warm-up of each, then alternating runs.
-    TimeMs(fnOursBig);
-    TimeMs(fnBaseBig);
-    TimeMs(fnOursSmall);
-    std::vector<double> vecOurs, vecBase, vecOursSmall, vecMemOurs, vecMemBase;
-    for (int i = 0; i < iRuns; ++i) {
-        vecOurs.push_back(TimeMs(fnOursBig));
-        vecBase.push_back(TimeMs(fnBaseBig));
-        vecOursSmall.push_back(TimeMs(fnOursSmall));
-    }
-    for (int i = 0; i < (bShort ? 1 : 3); ++i) {
-        vecMemOurs.push_back(HeapKiB(fnOursBig));
-        vecMemBase.push_back(HeapKiB(fnBaseBig));
-    }
-    Print("console_init", Median(vecOurs), Median(vecBase));
-    Print("console_init_scaling", Median(vecOurs), Median(vecOursSmall));
-    Print("console_memory", Median(vecMemOurs), Median(vecMemBase));
+    Bench::Print("console_init",
+                 Bench::Interleave(
+                     iRuns, [&] { return TimeMs(fnOursBig); }, [&] { return TimeMs(fnBaseBig); }));
+    Bench::Print("console_init_scaling", Bench::Interleave(
+                                             iRuns, [&] { return TimeMs(fnOursBig); },
+                                             [&] { return TimeMs(fnOursSmall); }));
+    Bench::Print("console_memory", Bench::Interleave(
+                                       bShort ? 1 : 3, [&] { return HeapKiB(fnOursBig); },
+                                       [&] { return HeapKiB(fnBaseBig); }));
     return 0;
 }

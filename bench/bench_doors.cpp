@@ -6,6 +6,8 @@
 //                          door), each updating an item found in a hash;
 //  door_all_close_scaling  ours per door at 10,000 doors against ours per door at 1,000.
 // "--short" or PELMORA_BENCH_SHORT=1: small sites, one run each.
+#include "BenchUtil.h"
+
 #include "ACSMainControl/ACSMainControl.h"
 #include "ACSMainControl/doorboard/ACSGraphicsView.h"
 #include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
@@ -29,19 +31,6 @@
 #include <vector>
 
 namespace {
-
-void Print(const char* szName, double dOurs, double dBaseline)
-{
-    std::printf("BENCH %s ours=%.3f baseline=%.3f ratio=%.3f\n", szName, dOurs, dBaseline,
-                dBaseline > 0 ? dOurs / dBaseline : 0.0);
-    std::fflush(stdout);
-}
-
-double Median(std::vector<double> vec)
-{
-    std::sort(vec.begin(), vec.end());
-    return vec[vec.size() / 2];
-}
 
 void WaitFor(const std::function<bool()>& fnDone)
 {
@@ -157,32 +146,19 @@ double BaselineMs(int nDoors)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const bool bShort = (argc > 1 && std::strcmp(argv[1], "--short") == 0) ||
-                        qEnvironmentVariableIntValue("PELMORA_BENCH_SHORT") == 1;
+    const bool bShort = Bench::IsShortMode(argc, argv);
     const int nBig = bShort ? 1000 : 10000;
     const int nSmall = bShort ? 100 : 1000;
     const int iRuns = bShort ? 1 : 7;
 
     Ours big(nBig);
     Ours small(nSmall);
-    // One warm-up of each, then alternating runs.
-    big.AllCloseMs();
-    small.AllCloseMs();
-    BaselineMs(nBig);
-    std::vector<double> vecOurs, vecBase, vecOursSmall;
-    // The side that goes first changes every pair.
-    for (int i = 0; i < iRuns; ++i) {
-        if (i % 2 == 0) {
-            vecOurs.push_back(big.AllCloseMs());
-            vecBase.push_back(BaselineMs(nBig));
-        } else {
-            vecBase.push_back(BaselineMs(nBig));
-            vecOurs.push_back(big.AllCloseMs());
-        }
-        vecOursSmall.push_back(small.AllCloseMs());
-    }
-    Print("door_all_close", Median(vecOurs), Median(vecBase));
-    Print("door_all_close_scaling", Median(vecOurs) / nBig, Median(vecOursSmall) / nSmall);
+    Bench::Print("door_all_close",
+                 Bench::Interleave(
+                     iRuns, [&] { return big.AllCloseMs(); }, [&] { return BaselineMs(nBig); }));
+    // Cost per door at 10,000 doors against at 1,000.
+    Bench::Print("door_all_close_scaling", Bench::Interleave(
+                                               iRuns, [&] { return big.AllCloseMs() / nBig; },
+                                               [&] { return small.AllCloseMs() / nSmall; }));
     return 0;
 }
-
