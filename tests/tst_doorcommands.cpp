@@ -1,6 +1,9 @@
 #include "ConsoleFixture.h"
 
 #include "ACSMainControl/ACSMainControl.h"
+#include "ACSMainControl/doorboard/ACSGraphicsView.h"
+#include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
+#include "ACSMainControl/doorboard/EntranceGuardWidget.h"
 #include "KorvComponent/GroupTreeCtrl.h"
 #include "KorvModel/DeviceTreeModel.h"
 #include "KorvModel/TreeItemRoles.h"
@@ -170,10 +173,23 @@ private:
             Logic()->SetHoldAnswers(true);
             fixture.Site()->SetReplyDelayMs(0);
             pPage = fixture.BuildPage();
+            SettleFirstSweep();
             pRecorder.reset(new Recorder(pPage));
             Logic()->ClearCalls();
         }
         Sim::SimACSLogicManager* Logic() const { return fixture.Site()->LogicManager(); }
+        // The page asks every shown door for its state 100 ms after set-up; its answers must not
+        // mix with what a test holds and releases, so they are let through before it starts.
+        void SettleFirstSweep()
+        {
+            QTRY_COMPARE(Logic()->Calls().filter(QStringLiteral("QueryDoorState")).size(), 5);
+            EntranceGuardGraphics* pBoard =
+                pPage->GetEntranceGuardWidget()->GetGraphicsView()->CurrentGraphics();
+            QVERIFY(pBoard);
+            const int nBefore = pBoard->GetStateCount();
+            Logic()->ReleaseAnswers();
+            QTRY_COMPARE(pBoard->GetStateCount() - nBefore, 5);
+        }
         Sim::SimDeviceManager* Devices() const { return fixture.Site()->DeviceManager(); }
         void SetMenuNodeName(const QString& strName) { pPage->m_strMenuNodeName = strName; }
         void Check(int64_t iChannelID)
