@@ -238,6 +238,8 @@ int main(int argc, char** argv)
                 nEvents / (stuIntake.dOurs / 1000.0), nEvents / (stuIntake.dBaseline / 1000.0),
                 qPrintable(pPage->StoredEventLines().last().strDescription));
 
+    if (qEnvironmentVariableIntValue("PELMORA_BENCH_INTAKE_ONLY") != 0)
+        return 0;
     // Memory: chunks of 10,000 (1,000 in short mode), each taken before the next is sent.
     const size_t nChunk = bShort ? 1000 : 10000;
     const int nSmall = bShort ? 10000 : 100000;
