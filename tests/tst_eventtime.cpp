@@ -12,6 +12,8 @@ private slots:
     void initTestCase();
     void sameAsQt_data();
     void sameAsQt();
+    void dateTimeSameAsQt_data();
+    void dateTimeSameAsQt();
 };
 
 void TestEventTime::initTestCase()
@@ -47,6 +49,35 @@ void TestEventTime::sameAsQt()
             EventRecords::EventTimeText(QDateTime::fromSecsSinceEpoch(iSecs, zone));
         QCOMPARE(EventRecords::LocalTimeText(iSecs), strQt);
     }
+}
+
+void TestEventTime::dateTimeSameAsQt_data()
+{
+    QTest::addColumn<QDateTime>("dtEvent");
+    const QDate date(2024, 10, 27);
+    QTest::newRow("local") << QDateTime(date, QTime(1, 30, 5, 999), Qt::LocalTime);
+    QTest::newRow("local, repeated hour") << QDateTime(date, QTime(2, 30, 0), Qt::LocalTime);
+    QTest::newRow("local, skipped hour")
+        << QDateTime(QDate(2024, 3, 31), QTime(2, 30, 0), Qt::LocalTime);
+    QTest::newRow("utc") << QDateTime(date, QTime(0, 59, 59, 500), Qt::UTC);
+    QTest::newRow("utc before the epoch")
+        << QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 1), Qt::UTC);
+    QTest::newRow("offset") << QDateTime(date, QTime(4, 0, 0), Qt::OffsetFromUTC, 5 * 3600);
+    QTest::newRow("zone") << QDateTime(date, QTime(8, 15), QTimeZone("Asia/Tokyo"));
+    QTest::newRow("invalid") << QDateTime();
+}
+
+void TestEventTime::dateTimeSameAsQt()
+{
+    QFETCH(QDateTime, dtEvent);
+    QString strQt;
+    if (dtEvent.isValid()) {
+        QDateTime dtLocal = dtEvent.toTimeZone(QTimeZone::systemTimeZone());
+        dtLocal.setTime(
+            QTime(dtLocal.time().hour(), dtLocal.time().minute(), dtLocal.time().second()));
+        strQt = EventRecords::EventTimeText(dtLocal);
+    }
+    QCOMPARE(EventRecords::LocalTimeText(dtEvent), strQt);
 }
 
 QTEST_MAIN(TestEventTime)

@@ -63,12 +63,7 @@ int ACSMainControl::OnACSEventOccur(const AlarmEvent_t& stuEvent)
     // library's local time looks the zone file up again on every call.
     const QString strDeviceTime = EventRecords::LocalTimeText(iDeviceSecs + iOffset);
     // The host's time to the whole second.
-    QString strEventTime;
-    if (stuEvent.dtEventTime.isValid()) {
-        const qint64 iMSecs = stuEvent.dtEventTime.toMSecsSinceEpoch();
-        strEventTime =
-            EventRecords::LocalTimeText(iMSecs >= 0 ? iMSecs / 1000 : (iMSecs - 999) / 1000);
-    }
+    const QString strEventTime = EventRecords::LocalTimeText(stuEvent.dtEventTime);
 
     const bool bAlarmInput =
         iEventType == ACS_EVENT_EXTERNAL_ALARM || iEventType == ACS_EVENT_CUT_LINE_ALARM;

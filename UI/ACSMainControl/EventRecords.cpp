@@ -352,6 +352,27 @@ QString EventTimeText(const QDateTime& dt)
     return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
+// "yyyy-MM-dd hh:mm:ss" of a year from 1 to 9999.
+static QString TimeText(int iYear, int iMonth, int iDay, int iHour, int iMinute, int iSecond)
+{
+    const int iFields[6] = {iYear, iMonth, iDay, iHour, iMinute, iSecond};
+    QChar szText[19];
+    auto put = [&szText](int iAt, int iValue, int iDigits) {
+        for (int i = iDigits - 1; i >= 0; --i, iValue /= 10)
+            szText[iAt + i] = QLatin1Char(static_cast<char>('0' + iValue % 10));
+    };
+    put(0, iFields[0], 4);
+    szText[4] = szText[7] = QLatin1Char('-');
+    put(5, iFields[1], 2);
+    put(8, iFields[2], 2);
+    szText[10] = QLatin1Char(' ');
+    put(11, iFields[3], 2);
+    szText[13] = szText[16] = QLatin1Char(':');
+    put(14, iFields[4], 2);
+    put(17, iFields[5], 2);
+    return QString(szText, 19);
+}
+
 QString LocalTimeText(qint64 iUtcSecs)
 {
     // Each thread keeps the offset valid from the last instant looked up to the next change.
@@ -394,27 +415,26 @@ QString LocalTimeText(qint64 iUtcSecs)
     const qint64 iYear = iYearOfEra + iEra * 400 + (iMonth <= 2 ? 1 : 0);
     if (iYear < 1 || iYear > 9999)
         return EventTimeText(QDateTime::fromSecsSinceEpoch(iUtcSecs, s_zoneLocal));
-    const int iFields[6] = {static_cast<int>(iYear),
-                            iMonth,
-                            iDay,
-                            static_cast<int>(iSecOfDay / 3600),
-                            static_cast<int>(iSecOfDay / 60 % 60),
-                            static_cast<int>(iSecOfDay % 60)};
-    QChar szText[19];
-    auto put = [&szText](int iAt, int iValue, int iDigits) {
-        for (int i = iDigits - 1; i >= 0; --i, iValue /= 10)
-            szText[iAt + i] = QLatin1Char(static_cast<char>('0' + iValue % 10));
-    };
-    put(0, iFields[0], 4);
-    szText[4] = szText[7] = QLatin1Char('-');
-    put(5, iFields[1], 2);
-    put(8, iFields[2], 2);
-    szText[10] = QLatin1Char(' ');
-    put(11, iFields[3], 2);
-    szText[13] = szText[16] = QLatin1Char(':');
-    put(14, iFields[4], 2);
-    put(17, iFields[5], 2);
-    return QString(szText, 19);
+    const int iSecs = static_cast<int>(iSecOfDay);
+    return TimeText(static_cast<int>(iYear), iMonth, iDay, iSecs / 3600, iSecs / 60 % 60,
+                    iSecs % 60);
+}
+
+QString LocalTimeText(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return QString();
+    // A local time already has the system zone's fields.
+    if (dt.timeSpec() == Qt::LocalTime) {
+        const QDate date = dt.date();
+        const QTime time = dt.time();
+        if (date.year() < 1 || date.year() > 9999)
+            return EventTimeText(dt);
+        return TimeText(date.year(), date.month(), date.day(), time.hour(), time.minute(),
+                        time.second());
+    }
+    const qint64 iMSecs = dt.toMSecsSinceEpoch();
+    return LocalTimeText(iMSecs >= 0 ? iMSecs / 1000 : (iMSecs - 999) / 1000);
 }
 
 EventListInfo_t DeviceOfflineLine(int64_t iUniqueID, const QString& strDeviceName,
