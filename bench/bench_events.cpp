@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -120,40 +121,6 @@ QString DemoSitePath()
     return QStringLiteral("./") + strRelative;
 }
 
-// The GUI-thread end of our side, doing what the event list does with each line it takes: keep
-// the newest, turn it into an access record with its person, queue the record; the queue is
-// handed over every 2000 ms.
-class LineSink : public QObject
-{
-    Q_OBJECT
-public:
-    LineSink(ACSMainControl* pPage, KorvModel::ACSUserDataManager* pUsers) : m_pUsers(pUsers)
-    {
-        connect(pPage, SIGNAL(SignalLoadDoorEventInfo(EventListInfo_t&)), this,
-                SLOT(OnLine(EventListInfo_t&)), Qt::QueuedConnection);
-        connect(&m_timer, &QTimer::timeout, this, [this] { vecRecords.clear(); });
-        m_timer.start(2000);
-    }
-    uint64_t nTaken = 0;
-    EventListInfo_t stuNewest;
-    std::vector<AcsEventDbRecord_t> vecRecords;
-
-public slots:
-    void OnLine(EventListInfo_t& stuLine)
-    {
-        _PERSON stuPerson;
-        const bool bPerson = AcsEventPayload::PersonOfLine(m_pUsers, stuLine, stuPerson);
-        vecRecords.push_back(
-            EventRecords::AccessRecordFromLine(stuLine, bPerson ? &stuPerson : nullptr));
-        stuNewest = stuLine;
-        ++nTaken;
-    }
-
-private:
-    KorvModel::ACSUserDataManager* m_pUsers;
-    QTimer m_timer;
-};
-
 // The baseline: the same events queued to the GUI thread into a 3-column model of 100 rows.
 class PlainSender : public QObject
 {
@@ -208,7 +175,7 @@ int main(int argc, char** argv)
     pPage->Init(&listManagers);
     // The page's own door-state queries stay out of the figures.
     pSite->LogicManager()->DetachObserver(pPage.get());
-    LineSink sink(pPage.get(), pSite->UserDataManager());
+    Sim::SimACSLogicManager* pLogic = pSite->LogicManager();
 
     // Events of every family that make a line; prepared once for both sides.
     std::vector<AlarmEvent_t> vecEvents;
@@ -218,18 +185,33 @@ int main(int argc, char** argv)
             vecEvents.push_back(Sim::SimAlarmEvents::MakeEvent(stuSim));
     }
 
+    // Done when the page has taken every line (its record queued with it) and its list shows
+    // the newest on top, with the panel filled from it.
+    size_t nNext = 0;
     auto runOurs = [&](size_t nCount) {
-        const uint64_t nTarget = sink.nTaken + nCount;
+        const int iTarget = pPage->EventSeq() + static_cast<int>(nCount);
+        const size_t nFirst = nNext;
+        nNext += nCount;
         QElapsedTimer timer;
         timer.start();
         std::thread host([&] {
             for (size_t i = 0; i < nCount; ++i)
-                AlarmEventManager::Instance()->DispatchEvent(vecEvents[i % vecEvents.size()]);
+                AlarmEventManager::Instance()->DispatchEvent(
+                    vecEvents[(nFirst + i) % vecEvents.size()]);
         });
-        while (sink.nTaken < nTarget)
+        while (pPage->EventSeq() < iTarget)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         host.join();
-        return double(timer.nsecsElapsed()) / 1e6;
+        const double dMs = double(timer.nsecsElapsed()) / 1e6;
+        const QVector<EventListInfo_t>& vecLines = pPage->StoredEventLines();
+        if (vecLines.isEmpty() || vecLines.last().iSeq != iTarget) {
+            std::fprintf(stderr, "bench_events: the list does not end on the newest line\n");
+            std::exit(1);
+        }
+        // What storage keeps is the host's, not the page's.
+        pLogic->ClearSavedRecords();
+        return dMs;
     };
     PlainSender sender;
     PlainReceiver receiver;
@@ -254,8 +236,10 @@ int main(int argc, char** argv)
     Print("events_intake", stuIntake);
     std::printf("  rate events_intake ours=%.0f events/s baseline=%.0f events/s newest=%s\n",
                 nEvents / (stuIntake.dOurs / 1000.0), nEvents / (stuIntake.dBaseline / 1000.0),
-                qPrintable(sink.stuNewest.strDescription));
+                qPrintable(pPage->StoredEventLines().last().strDescription));
 
+    if (qEnvironmentVariableIntValue("PELMORA_BENCH_INTAKE_ONLY") != 0)
+        return 0;
     // Memory: chunks of 10,000 (1,000 in short mode), each taken before the next is sent.
     const size_t nChunk = bShort ? 1000 : 10000;
     const int nSmall = bShort ? 10000 : 100000;

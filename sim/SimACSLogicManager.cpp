@@ -251,6 +251,14 @@ std::vector<AcsEventDbRecord_t> SimACSLogicManager::SavedRecords() const
     return m_vecSavedRecords;
 }
 
+size_t SimACSLogicManager::ClearSavedRecords()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const size_t nCount = m_vecSavedRecords.size();
+    std::vector<AcsEventDbRecord_t>().swap(m_vecSavedRecords);
+    return nCount;
+}
+
 std::vector<int64_t> SimACSLogicManager::UnmonitoredDevices() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

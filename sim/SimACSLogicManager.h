@@ -68,6 +68,8 @@ public:
     bool IsDoorOpen(int64_t iUniqueID, int iNo) const;
     DoorMode_e DoorMode(int64_t iUniqueID, int iNo) const;
     std::vector<AcsEventDbRecord_t> SavedRecords() const;
+    // Forgets the saved records (a long run would otherwise keep them all); returns how many.
+    size_t ClearSavedRecords();
     std::vector<int64_t> UnmonitoredDevices() const;
     // The last name given by SetSubControlName, empty when none.
     std::string SubControlName(int64_t iUniqueID, int iSubControl) const;
@@ -137,6 +139,7 @@ private:
     bool m_bHold = false;
     std::vector<Held_t> m_vecHeld;
     std::set<DoorKey> m_setFailingDoors;
+
 public:
     // Delivers a device-status message by NotifyEvent from this service's thread, as a host
     // whose services both report devices does.

@@ -7,8 +7,10 @@
 #include "LumGUI/LumSingleton.h"
 #include "LumGUI/LumTableView.h"
 #include "LumGUI/PixmapButtonEx.h"
+#include "SysCommon/AlarmEventManager.h"
 #include "SysCommon/UserRoleCommon.h"
 #include "UICommonMdl/QCommon.h"
+#include "sim/SimAlarmEvents.h"
 #include "sim/SimTarnManager.h"
 #include "sim/SimUserDataManager.h"
 
@@ -179,6 +181,7 @@ private slots:
     void queuedFromHostThread();
     void recordsQueuedAtShutdown();
     void stressFromHostThreads();
+    void stressThroughAlarmListener();
 };
 
 void TestEventList::rowsOfLines_data()
@@ -672,6 +675,116 @@ void TestEventList::stressFromHostThreads()
     for (int t = 0; t < kThreads; ++t)
         QCOMPARE(vecNext[t], kLinesPerThread);
     QCOMPARE(iPersons, kThreads * kLinesPerThread / 5);
+}
+
+// Four alarm threads deliver card events as the host's alarm-event manager does, while the logic
+// service answers door commands and the GUI thread clicks the filters and the lock.
+void TestEventList::stressThroughAlarmListener()
+{
+#ifdef PELMORA_SANITIZE
+    constexpr int kEventsPerThread = 2500;
+#else
+    constexpr int kEventsPerThread = 25000;
+#endif
+    constexpr int kThreads = 4;
+    Page_t page;
+    Sim::SimACSLogicManager* pLogic = page.fixture.Site()->LogicManager();
+    pLogic->SetCallLogEnabled(false);
+    pLogic->SetReplyDelayMs(0);
+    page.fixture.Site()->UserDataManager()->SetCallLogEnabled(false);
+    page.fixture.Site()->DeviceManager()->SetCallLogEnabled(false);
+    // Each event's card names its thread and its place: "C<thread><index of 6 digits>".
+    auto cardOf = [](int t, int i) {
+        return QStringLiteral("C%1%2").arg(t).arg(i, 6, 10, QLatin1Char('0'));
+    };
+    std::vector<std::vector<AlarmEvent_t>> vecEvents(kThreads);
+    for (int t = 0; t < kThreads; ++t) {
+        for (int i = 0; i < kEventsPerThread; ++i) {
+            Sim::SimAccessEvent_t stuSim;
+            stuSim.iEventType = ACS_EVENT_CARD_OPEN;
+            stuSim.iDeviceID = k_iAlpha;
+            stuSim.iUnitType = 6;
+            stuSim.iNo = 1 + i % 2;
+            stuSim.strCardNo = cardOf(t, i).toStdString();
+            stuSim.strReaderID = "1";
+            stuSim.nUtcTime = 1700000000 + i;
+            vecEvents[t].push_back(Sim::SimAlarmEvents::MakeEvent(stuSim));
+        }
+    }
+    std::atomic<int> iRunning{kThreads + 1};
+    std::vector<std::thread> vecThreads;
+    for (int t = 0; t < kThreads; ++t) {
+        vecThreads.emplace_back([&vecEvents, &iRunning, t] {
+            for (const AlarmEvent_t& stuEvent : vecEvents[t])
+                AlarmEventManager::Instance()->DispatchEvent(stuEvent);
+            --iRunning;
+        });
+    }
+    vecThreads.emplace_back([pLogic, &iRunning] {
+        for (int i = 0; i < 200; ++i) {
+            pLogic->OpenDoor(k_iAlpha, 1 + i % 2);
+            pLogic->CloseDoor(k_iAlpha, 1 + i % 2);
+        }
+        --iRunning;
+    });
+    const char* szBoxes[] = {"checkBoxAlarm", "checkBoxAll", "checkBoxNormal", "checkBoxAbnormal"};
+    int iClick = 0;
+    while (iRunning > 0) {
+        page.Box(szBoxes[iClick % 4])->click();
+        if (iClick % 3 == 0)
+            page.pPage->OnLockEventInfo();
+        ++iClick;
+        QCoreApplication::processEvents();
+    }
+    for (std::thread& thread : vecThreads)
+        thread.join();
+    QTRY_VERIFY_WITH_TIMEOUT(page.pPage->EventSeq() >= kThreads * kEventsPerThread, 60000);
+    QTest::qWait(0);
+    if (page.pPage->IsEventListLocked())
+        page.pPage->OnLockEventInfo();
+    if (!page.Box("checkBoxAll")->isChecked())
+        page.Box("checkBoxAll")->click();
+    // A last burst from one alarm thread, shown with the list open.
+    std::thread last([&vecEvents] {
+        for (int i = 0; i < 150; ++i)
+            AlarmEventManager::Instance()->DispatchEvent(vecEvents[0][i]);
+    });
+    last.join();
+    const int iBefore = kThreads * kEventsPerThread;
+    QTRY_VERIFY_WITH_TIMEOUT(page.pPage->EventSeq() >= iBefore + 150 + 0, 60000);
+    QTest::qWait(0);
+
+    const int iTaken = page.pPage->EventSeq();
+    const QVector<EventListInfo_t>& vecStored = page.pPage->StoredEventLines();
+    QCOMPARE(vecStored.size(), 100);
+    QCOMPARE(page.pModel->rowCount(), 100);
+    for (int i = 0; i < 100; ++i) {
+        QCOMPARE(vecStored.at(i).iSeq, iTaken - 99 + i);
+        QCOMPARE(page.pModel->item(99 - i, 0)->data(EVENT_ROLE_SEQ).toInt(), iTaken - 99 + i);
+    }
+    QCOMPARE(vecStored.last().strCardNo, cardOf(0, 149));
+
+    // Every card event is a record exactly once, in its thread's order.
+    const std::vector<AcsEventDbRecord_t> vecRecords = page.SavedRecords();
+    QCOMPARE(int(vecRecords.size()), iTaken);
+    std::vector<int> vecNext(kThreads, 0);
+    int iLast = 0;
+    for (const AcsEventDbRecord_t& stuRecord : vecRecords) {
+        const QString strCard = QString::fromStdString(stuRecord.strCardNo);
+        if (strCard.size() != 8 || !strCard.startsWith(QLatin1Char('C')))
+            continue;
+        const int t = strCard.mid(1, 1).toInt();
+        const int i = strCard.mid(2).toInt();
+        if (vecNext[0] == kEventsPerThread && t == 0 && i == iLast) {
+            ++iLast;
+            continue;
+        }
+        QCOMPARE(i, vecNext[t]);
+        ++vecNext[t];
+    }
+    for (int t = 0; t < kThreads; ++t)
+        QCOMPARE(vecNext[t], kEventsPerThread);
+    QCOMPARE(iLast, 150);
 }
 
 QTEST_MAIN(TestEventList)

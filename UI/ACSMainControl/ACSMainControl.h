@@ -15,8 +15,10 @@
 #include "hostservices/HostManagerTable.h"
 #include "kest/DMutex.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QModelIndex>
+#include <QPixmap>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
@@ -391,6 +393,19 @@ private:
     void ShowDeviceInPanel(int64_t iUniqueID);
     // Shows the picture, else the default one, else nothing; never what was there before.
     void ShowPicture(QLabel* pLabel, const QString& strPath, const char* szDefault);
+    // The picture of a file scaled to a size, null when it does not load. The last few are kept
+    // while their file is unchanged: a burst shows the same faces and default pictures again.
+    QPixmap ScaledPicture(const QString& strPath, const QSize& size);
+
+    struct ScaledPicture_t
+    {
+        QString strPath;
+        QSize size;
+        QDateTime dtModified;
+        qint64 iBytes = 0;
+        QPixmap pixPicture;
+    };
+    std::deque<ScaledPicture_t> m_dequePictures;
 
     friend class TestEventList;
     friend class TestPanel;

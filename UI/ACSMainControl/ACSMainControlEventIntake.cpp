@@ -8,7 +8,6 @@
 #include "kest/DLog.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 
 namespace {
 
@@ -60,14 +59,11 @@ int ACSMainControl::OnACSEventOccur(const AlarmEvent_t& stuEvent)
     const qint64 iOffset =
         iEventType == ACS_EVENT_EXTERNAL_ALARM ? 0 : QCommon::GetDeviceUTCTime(iUniqueID);
     const qint64 iDeviceSecs = static_cast<qint64>(static_cast<uint32_t>(stuEvent.nUtcTime));
-    // Converted with the system zone's own rules: the C library's local time looks the zone
-    // file up again on every call, which a burst of events cannot afford.
-    static const QTimeZone s_zoneLocal = QTimeZone::systemTimeZone();
-    const QString strDeviceTime = EventRecords::EventTimeText(
-        QDateTime::fromSecsSinceEpoch(iDeviceSecs + iOffset, s_zoneLocal));
-    QDateTime dtEvent = stuEvent.dtEventTime.toTimeZone(s_zoneLocal);
-    dtEvent.setTime(QTime(dtEvent.time().hour(), dtEvent.time().minute(), dtEvent.time().second()));
-    const QString strEventTime = EventRecords::EventTimeText(dtEvent);
+    // Converted with the system zone's rules, its offset kept between transitions: the C
+    // library's local time looks the zone file up again on every call.
+    const QString strDeviceTime = EventRecords::LocalTimeText(iDeviceSecs + iOffset);
+    // The host's time to the whole second.
+    const QString strEventTime = EventRecords::LocalTimeText(stuEvent.dtEventTime);
 
     const bool bAlarmInput =
         iEventType == ACS_EVENT_EXTERNAL_ALARM || iEventType == ACS_EVENT_CUT_LINE_ALARM;

@@ -122,8 +122,10 @@ void ACSMainControl::InsertEventRow(const EventListInfo_t& stuLine)
     // Lines older than the newest 100 of a burst would be pushed out by the pass anyway.
     if (m_dequePendingLines.size() > static_cast<size_t>(MAX_LINES)) {
         m_dequePendingLines.pop_front();
-        m_vecEventInfo.clear();
-        m_pEventModel->removeRows(0, m_pEventModel->rowCount());
+        if (!m_vecEventInfo.isEmpty() || m_pEventModel->rowCount() > 0) {
+            m_vecEventInfo.clear();
+            m_pEventModel->removeRows(0, m_pEventModel->rowCount());
+        }
     }
     if (!m_bApplyPosted) {
         m_bApplyPosted = true;

@@ -146,13 +146,45 @@ void ACSMainControl::ShowInfoPictures(const QString& strFacePath, const QString&
 
 void ACSMainControl::ShowPicture(QLabel* pLabel, const QString& strPath, const char* szDefault)
 {
-    QImage image(strPath);
-    if (image.isNull())
-        image.load(QString::fromLatin1(szDefault));
-    if (image.isNull()) {
+    const QSize size(pLabel->width(), pLabel->height());
+    QPixmap pixPicture = ScaledPicture(strPath, size);
+    if (pixPicture.isNull())
+        pixPicture = ScaledPicture(QString::fromLatin1(szDefault), size);
+    if (pixPicture.isNull()) {
         pLabel->clear();
         return;
     }
-    pLabel->setPixmap(QPixmap::fromImage(image.scaled(
-        pLabel->width(), pLabel->height(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    pLabel->setPixmap(pixPicture);
+}
+
+QPixmap ACSMainControl::ScaledPicture(const QString& strPath, const QSize& size)
+{
+    constexpr size_t kKeptPictures = 8;
+    if (strPath.isEmpty())
+        return QPixmap();
+    const QFileInfo info(strPath);
+    const QDateTime dtModified = info.lastModified();
+    const qint64 iBytes = info.size();
+    for (auto it = m_dequePictures.begin(); it != m_dequePictures.end(); ++it) {
+        if (it->strPath != strPath || it->size != size)
+            continue;
+        if (it->dtModified == dtModified && it->iBytes == iBytes && info.exists())
+            return it->pixPicture;
+        m_dequePictures.erase(it);
+        break;
+    }
+    const QImage image(strPath);
+    if (image.isNull())
+        return QPixmap();
+    ScaledPicture_t stuPicture;
+    stuPicture.strPath = strPath;
+    stuPicture.size = size;
+    stuPicture.dtModified = dtModified;
+    stuPicture.iBytes = iBytes;
+    stuPicture.pixPicture = QPixmap::fromImage(
+        image.scaled(size.width(), size.height(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    m_dequePictures.push_front(stuPicture);
+    if (m_dequePictures.size() > kKeptPictures)
+        m_dequePictures.pop_back();
+    return stuPicture.pixPicture;
 }

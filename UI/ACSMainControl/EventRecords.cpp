@@ -4,7 +4,9 @@
 #include "kest/DLog.h"
 
 #include <QCoreApplication>
+#include <QTimeZone>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -350,18 +352,94 @@ QString EventTimeText(const QDateTime& dt)
     return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
+// "yyyy-MM-dd hh:mm:ss" of a year from 1 to 9999.
+static QString TimeText(int iYear, int iMonth, int iDay, int iHour, int iMinute, int iSecond)
+{
+    const int iFields[6] = {iYear, iMonth, iDay, iHour, iMinute, iSecond};
+    QChar szText[19];
+    auto put = [&szText](int iAt, int iValue, int iDigits) {
+        for (int i = iDigits - 1; i >= 0; --i, iValue /= 10)
+            szText[iAt + i] = QLatin1Char(static_cast<char>('0' + iValue % 10));
+    };
+    put(0, iFields[0], 4);
+    szText[4] = szText[7] = QLatin1Char('-');
+    put(5, iFields[1], 2);
+    put(8, iFields[2], 2);
+    szText[10] = QLatin1Char(' ');
+    put(11, iFields[3], 2);
+    szText[13] = szText[16] = QLatin1Char(':');
+    put(14, iFields[4], 2);
+    put(17, iFields[5], 2);
+    return QString(szText, 19);
+}
+
+QString LocalTimeText(qint64 iUtcSecs)
+{
+    // Each thread keeps the offset valid from the last instant looked up to the next change.
+    struct OffsetWindow_t
+    {
+        qint64 iFrom = 1;
+        qint64 iTo = 0;
+        int iOffset = 0;
+    };
+    static const QTimeZone s_zoneLocal = QTimeZone::systemTimeZone();
+    thread_local OffsetWindow_t s_window;
+    if (iUtcSecs < s_window.iFrom || iUtcSecs >= s_window.iTo) {
+        const QDateTime dtAt = QDateTime::fromSecsSinceEpoch(iUtcSecs, s_zoneLocal);
+        if (!dtAt.isValid())
+            return QString();
+        s_window.iOffset = s_zoneLocal.offsetFromUtc(dtAt);
+        s_window.iFrom = iUtcSecs;
+        s_window.iTo = iUtcSecs + 1;
+        if (s_zoneLocal.hasTransitions()) {
+            const QTimeZone::OffsetData stuNext = s_zoneLocal.nextTransition(dtAt);
+            s_window.iTo = stuNext.atUtc.isValid() ? stuNext.atUtc.toSecsSinceEpoch()
+                                                   : std::numeric_limits<qint64>::max();
+        } else if (!s_zoneLocal.hasDaylightTime()) {
+            s_window.iTo = std::numeric_limits<qint64>::max();
+        }
+    }
+    const qint64 iLocal = iUtcSecs + s_window.iOffset;
+    // Civil date of a day count (proleptic Gregorian).
+    const qint64 iDays = iLocal >= 0 ? iLocal / 86400 : (iLocal - 86399) / 86400;
+    const qint64 iSecOfDay = iLocal - iDays * 86400;
+    const qint64 iShifted = iDays + 719468;
+    const qint64 iEra = (iShifted >= 0 ? iShifted : iShifted - 146096) / 146097;
+    const qint64 iDayOfEra = iShifted - iEra * 146097;
+    const qint64 iYearOfEra =
+        (iDayOfEra - iDayOfEra / 1460 + iDayOfEra / 36524 - iDayOfEra / 146096) / 365;
+    const qint64 iDayOfYear = iDayOfEra - (365 * iYearOfEra + iYearOfEra / 4 - iYearOfEra / 100);
+    const qint64 iMonthIndex = (5 * iDayOfYear + 2) / 153;
+    const int iDay = static_cast<int>(iDayOfYear - (153 * iMonthIndex + 2) / 5 + 1);
+    const int iMonth = static_cast<int>(iMonthIndex < 10 ? iMonthIndex + 3 : iMonthIndex - 9);
+    const qint64 iYear = iYearOfEra + iEra * 400 + (iMonth <= 2 ? 1 : 0);
+    if (iYear < 1 || iYear > 9999)
+        return EventTimeText(QDateTime::fromSecsSinceEpoch(iUtcSecs, s_zoneLocal));
+    const int iSecs = static_cast<int>(iSecOfDay);
+    return TimeText(static_cast<int>(iYear), iMonth, iDay, iSecs / 3600, iSecs / 60 % 60,
+                    iSecs % 60);
+}
+
+QString LocalTimeText(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return QString();
+    // A local time already has the system zone's fields.
+    if (dt.timeSpec() == Qt::LocalTime) {
+        const QDate date = dt.date();
+        const QTime time = dt.time();
+        if (date.year() < 1 || date.year() > 9999)
+            return EventTimeText(dt);
+        return TimeText(date.year(), date.month(), date.day(), time.hour(), time.minute(),
+                        time.second());
+    }
+    const qint64 iMSecs = dt.toMSecsSinceEpoch();
+    return LocalTimeText(iMSecs >= 0 ? iMSecs / 1000 : (iMSecs - 999) / 1000);
+}
+
 QString CurrentEventTimeText()
 {
-    // Results come by the thousand per second: the local time is worked out (which reads the
-    // time zone) once per second and thread.
-    thread_local qint64 t_iSecond = -1;
-    thread_local QString t_strText;
-    const qint64 iSecond = QDateTime::currentMSecsSinceEpoch() / 1000;
-    if (iSecond != t_iSecond) {
-        t_strText = EventTimeText(QDateTime::fromSecsSinceEpoch(iSecond));
-        t_iSecond = iSecond;
-    }
-    return t_strText;
+    return LocalTimeText(QDateTime::currentSecsSinceEpoch());
 }
 
 EventListInfo_t DeviceOfflineLine(int64_t iUniqueID, const QString& strDeviceName,

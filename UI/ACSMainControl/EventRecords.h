@@ -192,6 +192,11 @@ AcsEventDbRecord_t AccessRecordFromLine(const EventListInfo_t& stuLine, const _P
 
 // "yyyy-MM-dd hh:mm:ss"
 QString EventTimeText(const QDateTime& dt);
+// The same text for an instant in seconds since the epoch, in the system zone: the zone's
+// offset is kept until its next transition, so a burst of events does not look it up for each.
+QString LocalTimeText(qint64 iUtcSecs);
+// The time to the whole second in the system zone; empty when invalid.
+QString LocalTimeText(const QDateTime& dt);
 // The local time now, as EventTimeText writes it.
 QString CurrentEventTimeText();
 

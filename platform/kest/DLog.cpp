@@ -3,7 +3,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <mutex>
 
 namespace kest {
@@ -11,7 +10,15 @@ namespace kest {
 namespace {
 constexpr size_t kMaxKeptLines = 512;
 std::mutex s_logMutex;
-std::deque<LogLine_t> s_recentLines;
+// A ring of the kept lines: once full, each new line reuses the storage of the oldest.
+std::vector<LogLine_t> s_ringLines;
+size_t s_nNextLine = 0;
+
+bool ToStderr()
+{
+    static const bool s_bStderr = std::getenv("KEST_LOG_STDERR") != nullptr;
+    return s_bStderr;
+}
 } // namespace
 
 void WriteLog(const char* szFile, int iLine, const char* szFunction, const char* szModule,
@@ -24,25 +31,35 @@ void WriteLog(const char* szFile, int iLine, const char* szFunction, const char*
     va_end(args);
 
     std::lock_guard<std::mutex> lock(s_logMutex);
-    if (std::getenv("KEST_LOG_STDERR"))
+    if (ToStderr())
         std::fprintf(stderr, "[%d] %s:%d %s %s%s%s\n", iLevel, szFile ? szFile : "", iLine,
                      szFunction ? szFunction : "", szModule ? szModule : "",
                      (szModule && *szModule) ? " " : "", szText);
-    s_recentLines.push_back({szFile ? szFile : "", szFunction ? szFunction : "", iLevel, szText});
-    if (s_recentLines.size() > kMaxKeptLines)
-        s_recentLines.pop_front();
+    if (s_ringLines.size() < kMaxKeptLines) {
+        s_ringLines.push_back({szFile ? szFile : "", szFunction ? szFunction : "", iLevel, szText});
+        return;
+    }
+    LogLine_t& stuLine = s_ringLines[s_nNextLine];
+    s_nNextLine = (s_nNextLine + 1) % kMaxKeptLines;
+    stuLine.strFile.assign(szFile ? szFile : "");
+    stuLine.strFunction.assign(szFunction ? szFunction : "");
+    stuLine.iLevel = iLevel;
+    stuLine.strText.assign(szText);
 }
 
 std::vector<LogLine_t> RecentLogLines()
 {
     std::lock_guard<std::mutex> lock(s_logMutex);
-    return {s_recentLines.begin(), s_recentLines.end()};
+    std::vector<LogLine_t> vecLines(s_ringLines.begin() + s_nNextLine, s_ringLines.end());
+    vecLines.insert(vecLines.end(), s_ringLines.begin(), s_ringLines.begin() + s_nNextLine);
+    return vecLines;
 }
 
 void ClearRecentLogLines()
 {
     std::lock_guard<std::mutex> lock(s_logMutex);
-    s_recentLines.clear();
+    s_ringLines.clear();
+    s_nNextLine = 0;
 }
 
 } // namespace kest
