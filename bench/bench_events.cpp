@@ -9,8 +9,10 @@
 //                  not the backlog of a sender that outruns the GUI thread.
 //
 // Both sides run in turns, the side going first swapped every pair, after one unmeasured run
-// each; figures are medians. --short (or PELMORA_BENCH_SHORT=1) runs each once with a tenth of
-// the events (a hundredth for memory); its figures mean nothing.
+// each; figures are medians. --short (or PELMORA_BENCH_SHORT=1) runs each once with a hundredth
+// of the events; its figures mean nothing.
+#include "BenchUtil.h"
+
 #include "ACSMainControl/ACSMainControl.h"
 #include "ACSMainControl/AcsEventPayload.h"
 #include "KorvLogic/IACSLogicManager.h"
@@ -42,55 +44,10 @@ Q_DECLARE_METATYPE(AlarmEvent_t)
 
 namespace {
 
-double Median(std::vector<double> vec)
-{
-    std::sort(vec.begin(), vec.end());
-    const size_t n = vec.size();
-    return n % 2 ? vec[n / 2] : (vec[n / 2 - 1] + vec[n / 2]) / 2;
-}
-
-struct Figure_t
-{
-    double dOurs = 0;
-    double dBaseline = 0;
-    double dMinRatio = 0;
-    double dMaxRatio = 0;
-};
-
-Figure_t Interleave(int nRuns, const std::function<double()>& fnOurs,
-                    const std::function<double()>& fnBaseline)
-{
-    fnBaseline();
-    fnOurs();
-    std::vector<double> vecOurs, vecBaseline;
-    for (int i = 0; i < nRuns; ++i) {
-        if (i % 2 == 0) {
-            vecBaseline.push_back(fnBaseline());
-            vecOurs.push_back(fnOurs());
-        } else {
-            vecOurs.push_back(fnOurs());
-            vecBaseline.push_back(fnBaseline());
-        }
-    }
-    Figure_t stuFigure;
-    stuFigure.dOurs = Median(vecOurs);
-    stuFigure.dBaseline = Median(vecBaseline);
-    std::vector<double> vecRatios;
-    for (size_t i = 0; i < vecOurs.size(); ++i)
-        vecRatios.push_back(vecBaseline[i] > 0 ? vecOurs[i] / vecBaseline[i] : 0.0);
-    stuFigure.dMinRatio = *std::min_element(vecRatios.begin(), vecRatios.end());
-    stuFigure.dMaxRatio = *std::max_element(vecRatios.begin(), vecRatios.end());
-    return stuFigure;
-}
-
-void Print(const char* szName, const Figure_t& stuFigure)
-{
-    std::printf("BENCH %s ours=%.3f baseline=%.3f ratio=%.3f\n", szName, stuFigure.dOurs,
-                stuFigure.dBaseline,
-                stuFigure.dBaseline > 0 ? stuFigure.dOurs / stuFigure.dBaseline : 0.0);
-    std::printf("  range %s ratio=%.3f..%.3f\n", szName, stuFigure.dMinRatio, stuFigure.dMaxRatio);
-    std::fflush(stdout);
-}
+using Bench::Figure_t;
+using Bench::Interleave;
+using Bench::IsShortMode;
+using Bench::Print;
 
 double ResidentMiB()
 {
@@ -101,15 +58,6 @@ double ResidentMiB()
         std::fclose(pFile);
     }
     return double(nResident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-bool IsShortMode(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--short") == 0)
-            return true;
-    }
-    return qEnvironmentVariableIntValue("PELMORA_BENCH_SHORT") != 0;
 }
 
 QString DemoSitePath()
@@ -156,7 +104,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const bool bShort = IsShortMode(argc, argv);
-    const int nEvents = bShort ? 10000 : 100000;
+    const int nEvents = bShort ? 1000 : 100000;
     const int nRuns = bShort ? 1 : 5;
     qRegisterMetaType<AlarmEvent_t>("AlarmEvent_t");
 
@@ -242,8 +190,8 @@ int main(int argc, char** argv)
         return 0;
     // Memory: chunks of 10,000 (1,000 in short mode), each taken before the next is sent.
     const size_t nChunk = bShort ? 1000 : 10000;
-    const int nSmall = bShort ? 10000 : 100000;
-    const int nLarge = bShort ? 100000 : 1000000;
+    const int nSmall = bShort ? 1000 : 100000;
+    const int nLarge = bShort ? 10000 : 1000000;
     uint64_t nSent = 0;
     double dAtSmall = 0;
     while (nSent < static_cast<uint64_t>(nLarge)) {
