@@ -35,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <thread>
 #include <unistd.h>
@@ -49,8 +50,11 @@ using Bench::Interleave;
 using Bench::IsShortMode;
 using Bench::Print;
 
+// Resident memory once the allocator has handed back what it holds free, so that the figure is
+// what the page keeps rather than the allocator's spare pages.
 double ResidentMiB()
 {
+    malloc_trim(0);
     long nPages = 0, nResident = 0;
     if (FILE* pFile = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(pFile, "%ld %ld", &nPages, &nResident) != 2)
