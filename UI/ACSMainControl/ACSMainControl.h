@@ -368,6 +368,34 @@ private:
     // Set once the destructor has delivered what was queued for the page.
     bool m_bClosing = false;
 
+    // Lines, door states and open states for the page's own slots (ACSMainControlHandOver.cpp).
+    struct HandOver_t
+    {
+        enum Kind_e
+        {
+            LINE,
+            DOOR_STATE,
+            OPEN_STATUS
+        };
+        Kind_e eKind = LINE;
+        EventListInfo_t stuLine;
+        int iNo = 0;
+        int64_t iUniqueID = 0;
+        bool bFlag = false;
+        DoorType_e eType = DOOR_CLOSE;
+    };
+    void ConnectHandOver();
+    void HandOver(HandOver_t&& stuRecord);
+    // Records handed over after this start a new delivery, behind anything queued meanwhile.
+    void CloseHandOverBatch();
+    void DrainHandOver();
+    void Deliver(HandOver_t& stuRecord);
+    kest::DMutex m_mutexHandOver;
+    std::deque<HandOver_t> m_dequeHandOver;
+    // Records per posted delivery, oldest first; the last one takes more while open.
+    std::deque<size_t> m_dequeHandOverBatches;
+    bool m_bHandOverOpen = false;
+
     // Person and device panel (ACSMainControlPanel.cpp).
 public:
     void ShowInfoPictures(const QString& strFacePath, const QString& strEventPath);

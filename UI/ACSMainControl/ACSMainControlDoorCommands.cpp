@@ -40,9 +40,6 @@ void ACSMainControl::ConnectDoorCommands()
     connect(ui->btnAlwaysReset, SIGNAL(clicked()), this, SLOT(OnDoorReset()));
     connect(this, SIGNAL(SignalLinkAlwaysOpenOrClose(int64_t, int, int)), this,
             SLOT(OnLinkAlwaysOpenOrClose(int64_t, int, int)));
-
-    connect(this, SIGNAL(SignalSetDoorStateResult(int, int64_t, bool, DoorType_e)), this,
-            SLOT(OnSetDoorStateResult(int, int64_t, bool, DoorType_e)), Qt::QueuedConnection);
 }
 
 int ACSMainControl::DoorCommandContext() const
@@ -347,18 +344,23 @@ int ACSMainControl::ProcessMessage(const LogicNotifyMsg_t& stuMsg)
 {
     switch (stuMsg.iMsgType) {
     case LOGIC_MSG_DEVICE_DELETED:
+        CloseHandOverBatch();
         emit SignalDelDevResponse(stuMsg.iResult, stuMsg.iID);
         return 0;
     case LOGIC_MSG_EMAP_INSERTED:
+        CloseHandOverBatch();
         emit SignalInsertEmap(stuMsg.iID, stuMsg.iParam);
         return 0;
     case LOGIC_MSG_EMAP_DELETED:
+        CloseHandOverBatch();
         emit SignalDelEmap(stuMsg.iID);
         return 0;
     case LOGIC_MSG_EMAP_MODIFIED:
+        CloseHandOverBatch();
         emit SignalModifyEmap(stuMsg.iID);
         return 0;
     case LOGIC_MSG_SUBCONTROL_NAME_SET:
+        CloseHandOverBatch();
         emit sgnNotification(QObject::tr("Prompt"),
                              stuMsg.iResult == 0 ? tr("Successfully to modify sub control name!")
                                                  : tr("Failed to modify sub control name!"),

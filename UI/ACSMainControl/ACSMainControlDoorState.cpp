@@ -25,8 +25,6 @@ void ACSMainControl::ConnectDeviceState()
             SLOT(OnDealWithDelDevResponse(int, int64_t)));
     connect(this, SIGNAL(SignalDeviceStatusChanged(int64_t, bool)), this,
             SLOT(OnDeviceStatusChanged(int64_t, bool)));
-    connect(this, SIGNAL(SignalOpenStatusChanged(int64_t, bool)), this,
-            SLOT(OnOpenStatusChanged(int64_t, bool)));
 }
 
 int ACSMainControl::NotifyEvent(const LogicNotifyMsg_t& stuMsg)
@@ -48,6 +46,8 @@ void ACSMainControl::NotifyDeviceOnline(const LogicNotifyMsg_t& stuMsg)
 {
     const int64_t iDevice = stuMsg.iID;
     const bool bOnline = (stuMsg.iNo & 0xff) != 0;
+    // Later door lines and states stay behind the device's new state.
+    CloseHandOverBatch();
     emit SignalDeviceStatusChanged(iDevice, bOnline);
     KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
     const int iType = pDevices ? pDevices->GetDeviceType(iDevice) : 0;
@@ -56,8 +56,10 @@ void ACSMainControl::NotifyDeviceOnline(const LogicNotifyMsg_t& stuMsg)
             kest::DLockGuard lock(m_mutexDeviceState);
             m_setOfflineDevices.erase(iDevice);
         }
-        if (iType == DEVICE_TYPE_ACS)
+        if (iType == DEVICE_TYPE_ACS) {
+            CloseHandOverBatch();
             emit SignalAddDevResponse(stuMsg.iResult, iDevice);
+        }
         return;
     }
     if (iType != DEVICE_TYPE_ACS)

@@ -181,6 +181,7 @@ void ACSMainControl::LinkAlarmDoorModes(const AlarmEvent_t& stuEvent)
         if (pExpand && pExpand->DeviceIsInExpandList(stuChannel.iUniqueID) &&
             !pExpand->IsExitsDoor(stuChannel.iUniqueID, stuChannel.iNo))
             continue;
+        CloseHandOverBatch();
         emit SignalLinkAlwaysOpenOrClose(stuChannel.iUniqueID, stuChannel.iNo,
                                          stuAction.bAlwaysOpen ? DOOR_MODE_ALWAYS_OPEN
                                                                : DOOR_MODE_ALWAYS_CLOSE);

@@ -47,8 +47,7 @@ void ACSMainControl::ConnectEventList()
     connect(ui->btnShow, SIGNAL(clicked()), this, SLOT(OnShowEventList()));
     connect(ui->btnHisEvent, SIGNAL(clicked()), this, SLOT(OnLinkBtnClicked()));
     connect(ui->btnEventCfg, SIGNAL(clicked()), this, SLOT(OnLinkBtnClicked()));
-    connect(this, SIGNAL(SignalLoadDoorEventInfo(EventListInfo_t&)), this,
-            SLOT(OnLoadDoorEventInfo(EventListInfo_t&)), Qt::QueuedConnection);
+    ConnectHandOver();
     connect(this, SIGNAL(SignalRefreshDoorEventInfo()), this, SLOT(OnRefreshDoorEventInfo()),
             Qt::QueuedConnection);
 

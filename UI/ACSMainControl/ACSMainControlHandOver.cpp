@@ -1,0 +1,114 @@
+#include "ACSMainControl/ACSMainControl.h"
+
+#include <QThread>
+
+// The page's own slots for lines, door states and open states are fed through one ordered
+// queue: a host thread sending thousands of them posts one delivery per burst instead of one
+// copied call each. Outside receivers of the signals are connected as before.
+
+void ACSMainControl::ConnectHandOver()
+{
+    connect(
+        this, &ACSMainControl::SignalLoadDoorEventInfo, this,
+        [this](EventListInfo_t& stuLine) {
+            HandOver_t stuRecord;
+            stuRecord.eKind = HandOver_t::LINE;
+            stuRecord.stuLine = stuLine;
+            HandOver(std::move(stuRecord));
+        },
+        Qt::DirectConnection);
+    connect(
+        this, &ACSMainControl::SignalSetDoorStateResult, this,
+        [this](int iNo, int64_t iUniqueID, bool bScroll, DoorType_e eType) {
+            HandOver_t stuRecord;
+            stuRecord.eKind = HandOver_t::DOOR_STATE;
+            stuRecord.iNo = iNo;
+            stuRecord.iUniqueID = iUniqueID;
+            stuRecord.bFlag = bScroll;
+            stuRecord.eType = eType;
+            HandOver(std::move(stuRecord));
+        },
+        Qt::DirectConnection);
+    connect(
+        this, &ACSMainControl::SignalOpenStatusChanged, this,
+        [this](int64_t iUniqueID, bool bOpen) {
+            // Sent on the GUI thread it is taken at once, as an automatic connection would.
+            if (QThread::currentThread() == thread()) {
+                OnOpenStatusChanged(iUniqueID, bOpen);
+                return;
+            }
+            HandOver_t stuRecord;
+            stuRecord.eKind = HandOver_t::OPEN_STATUS;
+            stuRecord.iUniqueID = iUniqueID;
+            stuRecord.bFlag = bOpen;
+            HandOver(std::move(stuRecord));
+        },
+        Qt::DirectConnection);
+}
+
+void ACSMainControl::HandOver(HandOver_t&& stuRecord)
+{
+    // On the GUI thread each record keeps its own place among the events posted there.
+    const bool bOwnPlace = QThread::currentThread() == thread();
+    bool bPost = false;
+    {
+        kest::DLockGuard lock(m_mutexHandOver);
+        m_dequeHandOver.push_back(std::move(stuRecord));
+        if (m_bHandOverOpen && !bOwnPlace) {
+            ++m_dequeHandOverBatches.back();
+        } else {
+            m_dequeHandOverBatches.push_back(1);
+            m_bHandOverOpen = !bOwnPlace;
+            bPost = true;
+        }
+    }
+    if (bPost)
+        QMetaObject::invokeMethod(this, &ACSMainControl::DrainHandOver, Qt::QueuedConnection);
+}
+
+void ACSMainControl::CloseHandOverBatch()
+{
+    kest::DLockGuard lock(m_mutexHandOver);
+    m_bHandOverOpen = false;
+}
+
+void ACSMainControl::DrainHandOver()
+{
+    size_t nCount = 0;
+    {
+        kest::DLockGuard lock(m_mutexHandOver);
+        if (m_dequeHandOverBatches.empty())
+            return;
+        nCount = m_dequeHandOverBatches.front();
+        m_dequeHandOverBatches.pop_front();
+        if (m_dequeHandOverBatches.empty())
+            m_bHandOverOpen = false;
+    }
+    // One at a time from the front, so that a slot running the event loop keeps the order.
+    for (size_t i = 0; i < nCount; ++i) {
+        HandOver_t stuRecord;
+        {
+            kest::DLockGuard lock(m_mutexHandOver);
+            if (m_dequeHandOver.empty())
+                return;
+            stuRecord = std::move(m_dequeHandOver.front());
+            m_dequeHandOver.pop_front();
+        }
+        Deliver(stuRecord);
+    }
+}
+
+void ACSMainControl::Deliver(HandOver_t& stuRecord)
+{
+    switch (stuRecord.eKind) {
+    case HandOver_t::LINE:
+        OnLoadDoorEventInfo(stuRecord.stuLine);
+        break;
+    case HandOver_t::DOOR_STATE:
+        OnSetDoorStateResult(stuRecord.iNo, stuRecord.iUniqueID, stuRecord.bFlag, stuRecord.eType);
+        break;
+    case HandOver_t::OPEN_STATUS:
+        OnOpenStatusChanged(stuRecord.iUniqueID, stuRecord.bFlag);
+        break;
+    }
+}
