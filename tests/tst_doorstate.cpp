@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -554,6 +555,17 @@ void TestDoorState::openDoorList()
     // A door opened at the device reaches the list from the logic service's thread.
     QVERIFY(site.Site()->LogicManager()->SetDoorOpen(1, 3, true));
     QTRY_COMPARE(pPage->OpenDoors(), (std::vector<int64_t>{2601, 1603}));
+    // A burst from a host thread is taken on the GUI thread, in the order it was sent.
+    std::thread thread([pPage] {
+        emit pPage->SignalOpenStatusChanged(1604, true);
+        emit pPage->SignalOpenStatusChanged(2601, false);
+        emit pPage->SignalOpenStatusChanged(1604, false);
+        emit pPage->SignalOpenStatusChanged(2601, true);
+        emit pPage->SignalOpenStatusChanged(1604, true);
+    });
+    thread.join();
+    QCOMPARE(pPage->OpenDoors(), (std::vector<int64_t>{2601, 1603}));
+    QTRY_COMPARE(pPage->OpenDoors(), (std::vector<int64_t>{1603, 2601, 1604}));
 }
 
 void TestDoorState::addDoorReaderRefusesWideIds()
