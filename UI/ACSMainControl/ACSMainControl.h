@@ -391,7 +391,9 @@ private:
     void DrainHandOver();
     void Deliver(HandOver_t& stuRecord);
     kest::DMutex m_mutexHandOver;
-    std::deque<HandOver_t> m_dequeHandOver;
+    // Records not yet delivered start at m_nHandOverFront; the storage is kept between bursts.
+    std::vector<HandOver_t> m_vecHandOver;
+    size_t m_nHandOverFront = 0;
     // Records per posted delivery, oldest first; the last one takes more while open.
     std::deque<size_t> m_dequeHandOverBatches;
     bool m_bHandOverOpen = false;

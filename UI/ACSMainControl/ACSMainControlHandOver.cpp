@@ -53,7 +53,7 @@ void ACSMainControl::HandOver(HandOver_t&& stuRecord)
     bool bPost = false;
     {
         kest::DLockGuard lock(m_mutexHandOver);
-        m_dequeHandOver.push_back(std::move(stuRecord));
+        m_vecHandOver.push_back(std::move(stuRecord));
         if (m_bHandOverOpen && !bOwnPlace) {
             ++m_dequeHandOverBatches.back();
         } else {
@@ -89,10 +89,13 @@ void ACSMainControl::DrainHandOver()
         HandOver_t stuRecord;
         {
             kest::DLockGuard lock(m_mutexHandOver);
-            if (m_dequeHandOver.empty())
+            if (m_nHandOverFront >= m_vecHandOver.size())
                 return;
-            stuRecord = std::move(m_dequeHandOver.front());
-            m_dequeHandOver.pop_front();
+            stuRecord = std::move(m_vecHandOver[m_nHandOverFront]);
+            if (++m_nHandOverFront == m_vecHandOver.size()) {
+                m_vecHandOver.clear();
+                m_nHandOverFront = 0;
+            }
         }
         Deliver(stuRecord);
     }
