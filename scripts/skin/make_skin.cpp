@@ -605,55 +605,27 @@ QImage BranchPicture(const SkinLook_t& skin, bool bOpen)
 }
 
 // Lock button of the event list: four 18 x 18 frames side by side (normal, hover, pressed,
-// disabled) of an open padlock
+// disabled) of an open padlock, or of a closed one while the list is locked
 
-QImage UnlockStrip(const SkinLook_t& skin)
+QImage PadlockStrip(const SkinLook_t& skin, bool bLocked)
 {
     QImage img = NewCanvas(72, 18);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    const QColor clrGlyph = bLocked ? skin.clrOpenGlyph : skin.clrCloseGlyph;
     for (int i = 0; i < 4; ++i) {
         p.save();
         p.translate(i * 18, 0);
         p.scale(0.9, 0.9);
         const bool bHover = i == 1 || i == 2;
         DrawButtonDisc(p, skin, bHover);
-        QColor clrBody = i == 2   ? skin.clrCloseGlyph.darker(115)
-                         : bHover ? skin.clrCloseGlyph.lighter(118)
-                                  : skin.clrCloseGlyph;
+        QColor clrBody = i == 2 ? clrGlyph.darker(115) : bHover ? clrGlyph.lighter(118) : clrGlyph;
         QColor clrShackle = bHover ? skin.clrGlyphHover : skin.clrGlyph;
         if (i == 3) {
             clrBody = skin.clrTextDim;
             clrShackle = skin.clrTextDim;
         }
-        DrawPadlock(p, clrBody, clrShackle, false);
-        p.restore();
-    }
-    return img;
-}
-
-// Lock button of the event list while locked: the same four frames of a closed padlock
-
-QImage LockStrip(const SkinLook_t& skin)
-{
-    QImage img = NewCanvas(72, 18);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 4; ++i) {
-        p.save();
-        p.translate(i * 18, 0);
-        p.scale(0.9, 0.9);
-        const bool bHover = i == 1 || i == 2;
-        DrawButtonDisc(p, skin, bHover);
-        QColor clrBody = i == 2   ? skin.clrOpenGlyph.darker(115)
-                         : bHover ? skin.clrOpenGlyph.lighter(118)
-                                  : skin.clrOpenGlyph;
-        QColor clrShackle = bHover ? skin.clrGlyphHover : skin.clrGlyph;
-        if (i == 3) {
-            clrBody = skin.clrTextDim;
-            clrShackle = skin.clrTextDim;
-        }
-        DrawPadlock(p, clrBody, clrShackle, true);
+        DrawPadlock(p, clrBody, clrShackle, bLocked);
         p.restore();
     }
     return img;
@@ -935,9 +907,9 @@ void WriteSkin(const QString& strRoot, const SkinLook_t& skin)
             CheckPicture(skin, Qt::PartiallyChecked));
     SavePng(strRoot, strDir + QStringLiteral("branch_closed.png"), BranchPicture(skin, false));
     SavePng(strRoot, strDir + QStringLiteral("branch_open.png"), BranchPicture(skin, true));
-    SavePng(strRoot, strDir + QStringLiteral("unlock.png"), UnlockStrip(skin));
+    SavePng(strRoot, strDir + QStringLiteral("unlock.png"), PadlockStrip(skin, false));
     SavePng(strRoot, strDir + QStringLiteral("DetailHide.png"), DetailHideStrip(skin));
-    SavePng(strRoot, strDir + QStringLiteral("lock.png"), LockStrip(skin));
+    SavePng(strRoot, strDir + QStringLiteral("lock.png"), PadlockStrip(skin, true));
     SavePng(strRoot, strDir + QStringLiteral("DetailShow.png"), DetailShowStrip(skin));
 }
 
