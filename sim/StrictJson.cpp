@@ -9,9 +9,6 @@ namespace Sim {
 
 namespace {
 
-// Small objects are checked for a repeated key by a scan; larger ones through a set.
-constexpr size_t kKeysScanned = 16;
-
 struct ParseFault
 {
     size_t uOffset;
@@ -208,7 +205,6 @@ private:
         const size_t uToken = AddToken(JsonDocument::KIND_OBJECT, m_i);
         ++m_i;
         uint32_t uCount = 0;
-        std::vector<std::string> vecKeys;
         std::unordered_set<std::string> setKeys;
         SkipSpace();
         if (m_i < m_n && m_p[m_i] == '}') {
@@ -224,18 +220,8 @@ private:
                 std::string strKey = stuKey.bEscaped
                                          ? Unescape(m_p + stuKey.uOffset, stuKey.uLength)
                                          : std::string(m_p + stuKey.uOffset, stuKey.uLength);
-                bool bTwice = false;
-                if (vecKeys.size() < kKeysScanned) {
-                    for (const std::string& strSeen : vecKeys)
-                        bTwice = bTwice || strSeen == strKey;
-                    vecKeys.push_back(strKey);
-                    if (vecKeys.size() == kKeysScanned)
-                        setKeys.insert(vecKeys.begin(), vecKeys.end());
-                } else {
-                    bTwice = !setKeys.insert(strKey).second;
-                }
                 // Readers disagree on which of the two counts, so neither does.
-                if (bTwice)
+                if (!setKeys.insert(strKey).second)
                     throw ParseFault{uKeyStart,
                                      QStringLiteral("the key '%1' is given twice in one object")
                                          .arg(EscapedForMessage(strKey))};
