@@ -108,6 +108,10 @@ class TestEventList : public QObject
     Q_OBJECT
 
 private:
+    struct Page_t;
+    static void RunWhileClicking(const Page_t& page, std::vector<std::thread>& vecThreads,
+                                 std::atomic<int>& iRunning);
+
     struct Page_t
     {
         ConsoleFixture fixture{QByteArray(k_szSite)};
@@ -580,6 +584,33 @@ void TestEventList::recordsQueuedAtShutdown()
         QCOMPARE(vecRecords.at(1 + i).strSourceID, "host " + std::to_string(i));
 }
 
+// Adds a thread that sends door commands (their results are lines too) to the senders, clicks
+// the filters and the lock on the GUI thread until every sender is done, then joins them all.
+// iRunning counts the senders plus the one added here.
+void TestEventList::RunWhileClicking(const Page_t& page, std::vector<std::thread>& vecThreads,
+                                     std::atomic<int>& iRunning)
+{
+    Sim::SimACSLogicManager* pLogic = page.fixture.Site()->LogicManager();
+    vecThreads.emplace_back([pLogic, &iRunning] {
+        for (int i = 0; i < 200; ++i) {
+            pLogic->OpenDoor(k_iAlpha, 1 + i % 2);
+            pLogic->CloseDoor(k_iAlpha, 1 + i % 2);
+        }
+        --iRunning;
+    });
+    const char* szBoxes[] = {"checkBoxAlarm", "checkBoxAll", "checkBoxNormal", "checkBoxAbnormal"};
+    int iClick = 0;
+    while (iRunning > 0) {
+        page.Box(szBoxes[iClick % 4])->click();
+        if (iClick % 3 == 0)
+            page.pPage->OnLockEventInfo();
+        ++iClick;
+        QCoreApplication::processEvents();
+    }
+    for (std::thread& thread : vecThreads)
+        thread.join();
+}
+
 void TestEventList::stressFromHostThreads()
 {
 #ifdef PELMORA_SANITIZE
@@ -615,24 +646,7 @@ void TestEventList::stressFromHostThreads()
         });
     }
     // The logic service answers door commands meanwhile; its result lines are lines too.
-    vecThreads.emplace_back([pLogic, &iRunning] {
-        for (int i = 0; i < 200; ++i) {
-            pLogic->OpenDoor(k_iAlpha, 1 + i % 2);
-            pLogic->CloseDoor(k_iAlpha, 1 + i % 2);
-        }
-        --iRunning;
-    });
-    const char* szBoxes[] = {"checkBoxAlarm", "checkBoxAll", "checkBoxNormal", "checkBoxAbnormal"};
-    int iClick = 0;
-    while (iRunning > 0) {
-        page.Box(szBoxes[iClick % 4])->click();
-        if (iClick % 3 == 0)
-            page.pPage->OnLockEventInfo();
-        ++iClick;
-        QCoreApplication::processEvents();
-    }
-    for (std::thread& thread : vecThreads)
-        thread.join();
+    RunWhileClicking(page, vecThreads, iRunning);
     // Let the command answers and the queued lines all arrive.
     QTRY_VERIFY_WITH_TIMEOUT(page.pPage->EventSeq() >= kThreads * kLinesPerThread, 60000);
     QTest::qWait(0);
@@ -720,24 +734,7 @@ void TestEventList::stressThroughAlarmListener()
             --iRunning;
         });
     }
-    vecThreads.emplace_back([pLogic, &iRunning] {
-        for (int i = 0; i < 200; ++i) {
-            pLogic->OpenDoor(k_iAlpha, 1 + i % 2);
-            pLogic->CloseDoor(k_iAlpha, 1 + i % 2);
-        }
-        --iRunning;
-    });
-    const char* szBoxes[] = {"checkBoxAlarm", "checkBoxAll", "checkBoxNormal", "checkBoxAbnormal"};
-    int iClick = 0;
-    while (iRunning > 0) {
-        page.Box(szBoxes[iClick % 4])->click();
-        if (iClick % 3 == 0)
-            page.pPage->OnLockEventInfo();
-        ++iClick;
-        QCoreApplication::processEvents();
-    }
-    for (std::thread& thread : vecThreads)
-        thread.join();
+    RunWhileClicking(page, vecThreads, iRunning);
     QTRY_VERIFY_WITH_TIMEOUT(page.pPage->EventSeq() >= kThreads * kEventsPerThread, 60000);
     QTest::qWait(0);
     if (page.pPage->IsEventListLocked())
