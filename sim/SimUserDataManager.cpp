@@ -223,12 +223,6 @@ uint32_t SimUserDataManager::AddPerson(const _PERSON& stuPerson)
     return nCode;
 }
 
-int SimUserDataManager::PersonCount() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return static_cast<int>(m_vecPersons.size());
-}
-
 bool SimUserDataManager::WritePersonPictures(const QString& strFolder) const
 {
     std::vector<_PERSON> vecPersons;

@@ -46,7 +46,6 @@ public:
     // Adds a person under the next code (1, 2, ...), found by its strCardNo and every card of
     // vecCards; a card number already held is refused (0).
     uint32_t AddPerson(const _PERSON& stuPerson);
-    int PersonCount() const;
     // Writes a small face picture for every person into the folder under the first name of its
     // picture text; false when one cannot be written.
     bool WritePersonPictures(const QString& strFolder) const;
