@@ -510,7 +510,9 @@ private:
 
     // Group and region management (ACSMainControlGroups.cpp).
 
-    // Collected card and face data (ACSMainControlCollect.cpp).
+    // Collected card data (ACSMainControlCollect.cpp).
+
+    // Collected face data (ACSMainControlFaces.cpp).
 
     // Event pop-up (eventpopup/).
 
