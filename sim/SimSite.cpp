@@ -1,6 +1,7 @@
 #include "sim/SimSite.h"
 
 #include "SysCommon/UserRoleCommon.h"
+#include "UICommonMdl/QCommon.h"
 #include "sim/SimACSLogicManager.h"
 #include "sim/SimAlarmEvents.h"
 #include "sim/SimDeviceManager.h"
@@ -53,6 +54,8 @@ SimSite::SimSite(SimSiteData_t stuData)
                                                m_pTree.get()))
 {
     m_pTarn->SetMediaServices(m_pMedia.get());
+    // The host's own name look-ups go to the site's devices.
+    QCommon::SetDeviceManager(m_pDevices.get());
     m_pTarn->SetUserDataManager(m_pUserData.get());
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("LogManager"));
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("ConfigManager"));
@@ -77,6 +80,8 @@ SimSite::~SimSite()
     m_pDevices->Shutdown();
     m_pTree->Shutdown();
     m_pLogic->Shutdown();
+    m_pMedia->Shutdown();
+    QCommon::SetDeviceManager(nullptr);
 }
 
 SimDeviceManager* SimSite::DeviceManager() const

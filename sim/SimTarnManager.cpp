@@ -62,7 +62,8 @@ IACSLogicManager* SimTarnManager::GetACSLogicManager()
 
 IStreamTypeManager* SimTarnManager::GetStreamTypeManager()
 {
-    return nullptr;
+    return Offer<IStreamTypeManager>("GetStreamTypeManager",
+                                     m_pMedia ? &m_pMedia->streamType : nullptr);
 }
 
 KorvModel::ACSTreeModelExpand* SimTarnManager::GetACSTreeModelExpand()
@@ -142,7 +143,8 @@ WndSplitInfo* SimTarnManager::GetWndSplitInfo()
 
 QPicAccessCtrl* SimTarnManager::GetPicAccessCtrl()
 {
-    return nullptr;
+    return Offer<QPicAccessCtrl>("GetPicAccessCtrl",
+                                 m_pMedia ? m_pMedia->PicAccessCtrl() : nullptr);
 }
 
 QObject* SimTarnManager::GetMainWindow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Vexa {
@@ -9,10 +10,12 @@ class IDataSink;
 
 // Services of the host's system-common library that the module reaches through its manager table.
 
+// Which stream (1 main, 2 assist) the host pulls from a device channel.
 class IStreamTypeManager
 {
 public:
     virtual ~IStreamTypeManager();
+    virtual int SetStreamType(int64_t iDeviceID, int iChannelNo, int iStreamType) = 0;
 };
 
 // Local recordings of real-time streams.
@@ -51,10 +54,4 @@ class WndSplitInfo
 {
 public:
     virtual ~WndSplitInfo();
-};
-
-class QPicAccessCtrl
-{
-public:
-    virtual ~QPicAccessCtrl();
 };
