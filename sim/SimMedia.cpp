@@ -94,11 +94,13 @@ int SimRealStreamComponent::OpenStream(const char* szChannelID, int iStreamType,
         m_worker.Post(0, [this, iStatus, iHandle] { Deliver(iStatus, iHandle, true); });
         break;
     }
-    case Report_e::BeforeReturn: {
+    case Report_e::BeforeReturn:
+    case Report_e::FailureBeforeReturn: {
         // The listener hears of the stream before its owner knows the handle.
+        const int iStatus = eReport == Report_e::BeforeReturn ? 0 : m_iFailureStatus.load();
         auto pDone = std::make_shared<bool>(false);
-        m_worker.Post(0, [this, iHandle, pDone] {
-            Deliver(0, iHandle, true);
+        m_worker.Post(0, [this, iStatus, iHandle, pDone] {
+            Deliver(iStatus, iHandle, true);
             std::lock_guard<std::mutex> lock(m_mutex);
             *pDone = true;
             m_cvIdle.notify_all();
@@ -274,9 +276,22 @@ int SimRecordComponent::StartRecord(int iRecordHandle)
     return 0;
 }
 
+void SimRecordComponent::SetStopHook(std::function<void(int)> fnHook)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fnStopHook = std::move(fnHook);
+}
+
 int SimRecordComponent::StopRecord(int iRecordHandle)
 {
     m_calls.Add("StopRecord", iRecordHandle);
+    std::function<void(int)> fnHook;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        fnHook = m_fnStopHook;
+    }
+    if (fnHook)
+        fnHook(iRecordHandle);
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_mapRecords.find(iRecordHandle);
     if (it == m_mapRecords.end())

@@ -35,7 +35,8 @@ public:
         Late,         // status 0 once ReleaseLateReports is called
         Never,        // no report
         BeforeReturn, // status 0, delivered before OpenStream returns
-        OpenFails,    // OpenStream gives -1
+        FailureBeforeReturn,
+        OpenFails, // OpenStream gives -1
     };
 
     SimRealStreamComponent();
@@ -113,6 +114,8 @@ public:
     void SetFailCreate(bool bFail) { m_bFailCreate = bFail; }
     void SetFailStart(bool bFail) { m_bFailStart = bFail; }
     void SetFrameIntervalMs(int iMs) { m_iFrameIntervalMs = iMs; }
+    // Runs on the caller's thread at the start of each StopRecord.
+    void SetStopHook(std::function<void(int iRecordHandle)> fnHook);
     void ReportRecordStatus(int iRecordHandle, int iStatus);
     int ListenerCount() const { return m_listeners.Count(); }
     // Records created and not stopped.
@@ -147,6 +150,7 @@ private:
     std::map<int, Record_t> m_mapRecords;
     QStringList m_listFiles;
     bool m_bTicking = false;
+    std::function<void(int)> m_fnStopHook;
     Worker m_worker;
 };
 

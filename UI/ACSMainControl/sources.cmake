@@ -33,6 +33,10 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/TreeRules.cpp
 
     # Video area, window menu, splits, recording
+    # recording
+    ${PELMORA_UI_DIR}/ACSMainControlRecording.cpp
+    ${PELMORA_UI_DIR}/RecordFolder.h
+    ${PELMORA_UI_DIR}/RecordFolder.cpp
 
     # Tree menus, group and region management, device details
 
