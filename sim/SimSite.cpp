@@ -1,5 +1,6 @@
 #include "sim/SimSite.h"
 
+#include "SysCommon/QEmapView.h"
 #include "SysCommon/UserRoleCommon.h"
 #include "UICommonMdl/QCommon.h"
 #include "sim/SimACSLogicManager.h"
@@ -10,6 +11,7 @@
 #include "sim/SimTarnManager.h"
 #include "sim/SimTreeModelExpand.h"
 #include "sim/SimUserDataManager.h"
+#include "sim/SimVideo.h"
 #include "sim/SiteFile.h"
 
 #include <QFileInfo>
@@ -50,10 +52,14 @@ SimSite::SimSite(SimSiteData_t stuData)
       m_pUserData(std::make_unique<SimUserDataManager>(m_stuData)),
       m_pLogic(std::make_unique<SimACSLogicManager>(m_stuData, m_pDevices.get(), m_pTree.get())),
       m_pMedia(std::make_unique<SimMediaServices>()),
+      m_pVideo(std::make_unique<SimVideoServices>()),
       m_pTarn(std::make_unique<SimTarnManager>(m_pSdk.get(), m_pDevices.get(), m_pLogic.get(),
                                                m_pTree.get()))
 {
     m_pTarn->SetMediaServices(m_pMedia.get());
+    m_pTarn->SetVideoServices(m_pVideo.get());
+    // E-map windows of the host grid read their maps from the host's device manager.
+    QEmapView::SetDeviceManager(m_pDevices.get());
     // The host's own name look-ups go to the site's devices.
     QCommon::SetDeviceManager(m_pDevices.get());
     m_pTarn->SetUserDataManager(m_pUserData.get());
@@ -76,6 +82,7 @@ SimSite::~SimSite()
     // A callback running on one service's thread may call another service: stop them all
     // before any of them goes.
     m_pAlarmEvents->Stop();
+    QEmapView::SetDeviceManager(nullptr);
     m_pSdk->Shutdown();
     m_pDevices->Shutdown();
     m_pTree->Shutdown();
@@ -112,6 +119,11 @@ SimTarnManager* SimSite::TarnManager() const
 SimMediaServices* SimSite::Media() const
 {
     return m_pMedia.get();
+}
+
+SimVideoServices* SimSite::Video() const
+{
+    return m_pVideo.get();
 }
 
 SimAlarmEvents* SimSite::AlarmEvents() const

@@ -6,7 +6,6 @@ IStreamTypeManager::~IStreamTypeManager() = default;
 IRecordComponent::~IRecordComponent() = default;
 IRecordService::~IRecordService() = default;
 IPresetManager::~IPresetManager() = default;
-WndSplitInfo::~WndSplitInfo() = default;
 
 QPicAccessCtrl::QPicAccessCtrl(QWidget* parent) : QWidget(parent) {}
 QPicAccessCtrl::~QPicAccessCtrl() = default;

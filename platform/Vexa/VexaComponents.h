@@ -40,8 +40,8 @@ class IRenderComponent
 {
 public:
     virtual ~IRenderComponent();
-    // The size of the picture decoded at a play port; 0 when known, else -1 and untouched.
-    virtual int GetVideoSize(int iPlayPort, int* pWidth, int* pHeight) = 0;
+    // The picture size of a play port; 0 when known.
+    virtual int GetVideoSize(int iPlayPort, int* pWidth, int* pHeight);
 };
 
 class IRealStreamComponent
