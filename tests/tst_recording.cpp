@@ -134,6 +134,12 @@ public:
             list.append(args.at(1).toString());
         return list;
     }
+    int PlayPort(int iWnd) const
+    {
+        Play_Wnd_Info stuInfo;
+        Grid()->GetWndInfoByIndex(iWnd, stuInfo);
+        return stuInfo.iPlayPort;
+    }
     bool Recording(int iWnd) const
     {
         Play_Wnd_Info stuInfo;
@@ -305,9 +311,9 @@ void TestRecording::recordsToFile()
         CountPrefix(record.Calls(), QStringLiteral("CreateRecord(1,\"7$1$0$1\",1,\"%1\",\"Gate\","
                                                    "\"Gate Camera\",1)")
                                         .arg(strFolder)) == 1);
-    QCOMPARE(CountPrefix(site.Media()->PicAccessCtrl()->Calls(),
-                         "CapturePicForRecord(-1,\"7$1$0$1\",1,1,\"\",1)"),
-             1);
+    QCOMPARE(site.Media()->PicAccessCtrl()->Calls(),
+             QStringList{QStringLiteral("CapturePicForRecord(%1,\"7$1$0$1\",1,1,\"\",1)")
+                             .arg(site.PlayPort(0))});
     QVERIFY(!site.Recording(1));
 
     // The stop names the file, which holds pictures of the channel.
@@ -599,8 +605,10 @@ void TestRecording::snapshot()
     QSystem::GetInstance()->iSnapPicFormat = Vexa::PIC_FORMAT_BMP;
     site.Page()->CaptureWindow(1);
     QSystem::GetInstance()->iSnapPicFormat = Vexa::PIC_FORMAT_JPG;
-    QCOMPARE(pPictures->Calls(),
-             QStringList{"CaptureSingle(\"Gate\",\"7$1$0$2\",\"Yard Camera\",-1,0,1)"});
+    QCOMPARE(
+        pPictures->Calls(),
+        QStringList{QStringLiteral("CaptureSingle(\"Gate\",\"7$1$0$2\",\"Yard Camera\",%1,0,1)")
+                        .arg(site.PlayPort(1))});
     QCOMPARE(pPictures->windowFlags(), Qt::Dialog | Qt::FramelessWindowHint);
     QCOMPARE(int(pPictures->windowFlags()), 0x803);
     QCOMPARE(pPictures->WrittenFiles().size(), 1);
