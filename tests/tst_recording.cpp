@@ -205,6 +205,8 @@ private slots:
     void stopWhileReportWaits_data();
     void stopWhileReportWaits();
     void snapshot();
+    void soundAndTalk_data();
+    void soundAndTalk();
 };
 
 void TestRecording::recordFolder_data()
@@ -618,6 +620,74 @@ void TestRecording::snapshot()
         LumGUI::LumSingleton<LumGUI::LumMessageNotify>::Instance()->Entries();
     QVERIFY(!listNotes.isEmpty());
     QCOMPARE(listNotes.last().strText, pPictures->WrittenFiles().first());
+}
+
+void TestRecording::soundAndTalk_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("after");
+    // before/after: the selected window's sound 1, sound 2 and talk, as "000".
+    QTest::newRow("sound on") << 1 << "000"
+                              << "audio0" << QStringList{"OpenAudioByIndex(1,1,0,false)"} << "100";
+    QTest::newRow("sound off") << 1 << "110"
+                               << "audio0" << QStringList{"OpenAudioByIndex(1,0,0,false)"} << "010";
+    QTest::newRow("second channel on")
+        << 1 << "100"
+        << "audio1" << QStringList{"OpenAudioByIndex(1,1,1,false)"} << "110";
+    QTest::newRow("second channel off")
+        << 1 << "010"
+        << "audio1" << QStringList{"OpenAudioByIndex(1,0,1,false)"} << "000";
+    QTest::newRow("unknown channel") << 1 << "000"
+                                     << "audio2" << QStringList{} << "000";
+    QTest::newRow("sound, empty window") << 2 << "000"
+                                         << "audio0" << QStringList{} << "000";
+    QTest::newRow("sound, none selected") << -1 << "000"
+                                          << "audio0" << QStringList{} << "000";
+    QTest::newRow("talk on") << 1 << "100"
+                             << "talk" << QStringList{"OpenSoundTalk(1,true,true,false)"} << "101";
+    QTest::newRow("talk off") << 1 << "001"
+                              << "talk" << QStringList{"OpenSoundTalk(1,false,true,false)"}
+                              << "000";
+    QTest::newRow("talk, none selected") << -1 << "000"
+                                         << "talk" << QStringList{} << "000";
+}
+
+void TestRecording::soundAndTalk()
+{
+    QFETCH(int, selected);
+    QFETCH(QString, before);
+    QFETCH(QString, action);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, after);
+    RecordingSite site;
+    QRealPlayCtrl* pGrid = site.Grid();
+    const auto stateOf = [pGrid](int iWnd) {
+        Play_Wnd_Info stuInfo;
+        pGrid->GetWndInfoByIndex(iWnd, stuInfo);
+        return QStringLiteral("%1%2%3").arg(stuInfo.bAudio).arg(stuInfo.bAudio2).arg(stuInfo.bTalk);
+    };
+    const int iWnd = selected < 0 ? 1 : selected;
+    pGrid->OpenAudioByIndex(iWnd, before.at(0) == '1', 0, false);
+    pGrid->OpenAudioByIndex(iWnd, before.at(1) == '1', 1, false);
+    pGrid->OpenSoundTalk(iWnd, before.at(2) == '1', true, false);
+    pGrid->SetSelectWndByIndex(selected);
+    pGrid->ClearCalls();
+    if (action == "talk")
+        site.Page()->ToggleTalk();
+    else
+        site.Page()->ToggleAudio(action.right(1).toInt());
+    QStringList listCalls;
+    for (const QString& strCall : pGrid->Calls()) {
+        if (strCall.startsWith("OpenAudio") || strCall.startsWith("OpenSoundTalk"))
+            listCalls.append(strCall);
+    }
+    QCOMPARE(listCalls, calls);
+    QCOMPARE(stateOf(iWnd), after);
+    Play_Wnd_Info stuSelected;
+    QCOMPARE(pGrid->GetSelectedWndInfo(stuSelected) == 0 ? stuSelected.iWndIndex : -1, selected);
 }
 
 QTEST_MAIN(TestRecording)

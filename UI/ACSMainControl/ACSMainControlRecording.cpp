@@ -286,6 +286,29 @@ void ACSMainControl::CaptureWindow(int iWnd)
         stuInfo.iStreamType, false, QDateTime(), false);
 }
 
+void ACSMainControl::ToggleAudio(int iAudioChannel)
+{
+    // Without a selected window there is no record to read.
+    Play_Wnd_Info stuInfo;
+    if (!m_pRealPlayCtrl || (iAudioChannel != 0 && iAudioChannel != 1) ||
+        m_pRealPlayCtrl->GetSelectedWndInfo(stuInfo) != 0 || !IsWndIndex(stuInfo.iWndIndex))
+        return;
+    m_pRealPlayCtrl->SetSelectWndByIndex(stuInfo.iWndIndex);
+    if (stuInfo.iPlayState != 1)
+        return;
+    const int iOn = (iAudioChannel == 0 ? stuInfo.bAudio : stuInfo.bAudio2) ? 0 : 1;
+    m_pRealPlayCtrl->OpenAudioByIndex(stuInfo.iWndIndex, iOn, iAudioChannel, false);
+}
+
+void ACSMainControl::ToggleTalk()
+{
+    Play_Wnd_Info stuInfo;
+    if (!m_pRealPlayCtrl || m_pRealPlayCtrl->GetSelectedWndInfo(stuInfo) != 0 ||
+        !IsWndIndex(stuInfo.iWndIndex))
+        return;
+    m_pRealPlayCtrl->OpenSoundTalk(stuInfo.iWndIndex, stuInfo.bTalk == 0, true, false);
+}
+
 void ACSMainControl::OnStartRecord(int iWndIndex)
 {
     if (m_pRealPlayCtrl)
