@@ -202,6 +202,8 @@ private slots:
     void stopWindow();
     void exchangeMovesRecording();
     void pageDiesWhileRecording();
+    void deviceGoneWhileRecording_data();
+    void deviceGoneWhileRecording();
     void stopWhileReportWaits_data();
     void stopWhileReportWaits();
     void snapshot();
@@ -549,6 +551,36 @@ void TestRecording::pageDiesWhileRecording()
     QCOMPARE(site.Media()->record.OpenRecordCount(), 0);
     QCOMPARE(site.Devices()->OutstandingObjects(), 0);
     QCOMPARE(site.Media()->record.WrittenFiles().size(), 1);
+}
+
+void TestRecording::deviceGoneWhileRecording_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("offline") << "offline";
+    QTest::newRow("deleted") << "deleted";
+}
+
+// A device that goes away ends its windows' recordings, files closed and handles given back.
+void TestRecording::deviceGoneWhileRecording()
+{
+    QFETCH(QString, how);
+    RecordingSite site;
+    QVERIFY(site.StartRecording(0));
+    site.Media()->realStream.ScriptOpens({Report::Never});
+    site.Page()->ToggleLocalRecord(1);
+    QSignalSpy spyStop(site.Page(), SIGNAL(SignalStopRecord(int)));
+    if (how == "offline")
+        QVERIFY(site.Devices()->SetDeviceOnline(site.DeviceID(), false));
+    else
+        emit site.Page()->SignalDelDevResponse(0, site.DeviceID());
+    QTRY_VERIFY(site.AllClosed());
+    QCOMPARE(spyStop.count(), 1);
+    QCOMPARE(spyStop.at(0).at(0).toInt(), 0);
+    QVERIFY(!site.Recording(0));
+    const QStringList listFiles = site.Media()->record.WrittenFiles();
+    QCOMPARE(listFiles.size(), 1);
+    QVERIFY(QFileInfo(listFiles.first()).size() > 0);
+    QCOMPARE(site.Notes(), QStringList{kStart});
 }
 
 void TestRecording::stopWhileReportWaits_data()
