@@ -33,6 +33,10 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/TreeRules.cpp
 
     # Video area, window menu, splits, recording
+    ${PELMORA_UI_DIR}/ACSMainControlVideo.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlWindowMenu.cpp
+    ${PELMORA_UI_DIR}/VideoRules.h
+    ${PELMORA_UI_DIR}/VideoRules.cpp
 
     # Tree menus, group and region management, device details
 
