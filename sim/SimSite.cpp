@@ -2,6 +2,7 @@
 
 #include "SysCommon/QEmapView.h"
 #include "SysCommon/UserRoleCommon.h"
+#include "UICommonMdl/QCommon.h"
 #include "sim/SimACSLogicManager.h"
 #include "sim/SimAlarmEvents.h"
 #include "sim/SimDeviceManager.h"
@@ -59,6 +60,8 @@ SimSite::SimSite(SimSiteData_t stuData)
     m_pTarn->SetVideoServices(m_pVideo.get());
     // E-map windows of the host grid read their maps from the host's device manager.
     QEmapView::SetDeviceManager(m_pDevices.get());
+    // The host's own name look-ups go to the site's devices.
+    QCommon::SetDeviceManager(m_pDevices.get());
     m_pTarn->SetUserDataManager(m_pUserData.get());
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("LogManager"));
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("ConfigManager"));
@@ -84,6 +87,8 @@ SimSite::~SimSite()
     m_pDevices->Shutdown();
     m_pTree->Shutdown();
     m_pLogic->Shutdown();
+    m_pMedia->Shutdown();
+    QCommon::SetDeviceManager(nullptr);
 }
 
 SimDeviceManager* SimSite::DeviceManager() const

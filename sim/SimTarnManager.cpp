@@ -63,7 +63,8 @@ IACSLogicManager* SimTarnManager::GetACSLogicManager()
 
 IStreamTypeManager* SimTarnManager::GetStreamTypeManager()
 {
-    return nullptr;
+    return Offer<IStreamTypeManager>("GetStreamTypeManager",
+                                     m_pMedia ? &m_pMedia->streamType : nullptr);
 }
 
 KorvModel::ACSTreeModelExpand* SimTarnManager::GetACSTreeModelExpand()
@@ -159,7 +160,8 @@ void SimTarnManager::SetVideoServices(SimVideoServices* pVideo)
 
 QPicAccessCtrl* SimTarnManager::GetPicAccessCtrl()
 {
-    return nullptr;
+    return Offer<QPicAccessCtrl>("GetPicAccessCtrl",
+                                 m_pMedia ? m_pMedia->PicAccessCtrl() : nullptr);
 }
 
 QObject* SimTarnManager::GetMainWindow()

@@ -52,8 +52,7 @@ ACSMainControl::~ACSMainControl()
         m_stuHost.m_pACSLogicManager->CancelHandle(0);
         m_stuHost.m_pACSLogicManager->ReleaseHandle(0);
     }
-    for (int iWnd = 0; iWnd < QRealPlayCtrl::k_iMaxWnd; ++iWnd)
-        StopWndLocalRecord(iWnd);
+    StopAllLocalRecords();
     if (m_pRealPlayCtrl)
         m_pRealPlayCtrl->CloseAllWnd();
     if (m_stuHost.m_pRealStreamComponent)
@@ -156,41 +155,4 @@ void ACSMainControl::paintEvent(QPaintEvent* pEvent)
         ui->InfoWidget->size());
     painter.drawLine(rcInfo.left(), rcInfo.top(), rcInfo.right() + 1, rcInfo.top());
     painter.drawLine(rcInfo.left(), rcInfo.bottom(), rcInfo.right() + 1, rcInfo.bottom());
-}
-
-int ACSMainControl::StopWndLocalRecord(int iWnd)
-{
-    if (!m_pRealPlayCtrl)
-        return 0;
-    Play_Wnd_Info stuInfo;
-    const int iResult = iWnd == -1 ? m_pRealPlayCtrl->GetSelectedWndInfo(stuInfo)
-                                   : m_pRealPlayCtrl->GetWndInfoByIndex(iWnd, stuInfo);
-    if (iResult != 0 || stuInfo.iWndIndex < 0 || stuInfo.iWndIndex >= QRealPlayCtrl::k_iMaxWnd)
-        return 0;
-    const int w = stuInfo.iWndIndex;
-    {
-        kest::DLockGuard lock(m_mutexRecord);
-        LocalRecordSlot& stuSlot = m_stuRecordSlots[w];
-        if (m_stuHost.m_pRecordComponent)
-            m_stuHost.m_pRecordComponent->StopRecord(stuSlot.iRecordHandle);
-        if (m_stuHost.m_pRealStreamComponent)
-            m_stuHost.m_pRealStreamComponent->CloseStream(stuSlot.iStreamHandle);
-        stuSlot.iRecordHandle = -1;
-        stuSlot.iStreamHandle = -1;
-    }
-    if (stuInfo.bLocalRecord)
-        emit SignalStopRecord(w);
-    return 0;
-}
-
-void ACSMainControl::OnStartRecord(int iWndIndex)
-{
-    if (m_pRealPlayCtrl)
-        m_pRealPlayCtrl->UpdateLocalRecState(iWndIndex, 1);
-}
-
-void ACSMainControl::OnStopRecord(int iWndIndex)
-{
-    if (m_pRealPlayCtrl)
-        m_pRealPlayCtrl->UpdateLocalRecState(iWndIndex, 0);
 }

@@ -73,9 +73,6 @@ public:
     int OnACSEventOccur(const AlarmEvent_t& stuEvent) override;
     int OnACSEventChanged(const AlarmEvent_t& stuEvent) override;
 
-    // Local recording of one window (-1: the selected one), whether it records or not.
-    int StopWndLocalRecord(int iWnd);
-
 signals:
     void SignalRefreshDoorEventInfo();
     void SignalStartRecord(int iWndIndex);
@@ -102,8 +99,6 @@ signals:
 public slots:
     // Asks the logic service for the state of every door shown.
     void OnGetDoorStatus();
-    void OnStartRecord(int iWndIndex);
-    void OnStopRecord(int iWndIndex);
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -121,6 +116,7 @@ private:
     // Door state (ACSMainControlDoorState.cpp).
     int GetAllVisibleDoors(QVector<ChannelInfo_t>& vecDoors);
 
+public:
     // One window's local recording; both handles -1 when idle.
     struct LocalRecordSlot
     {
@@ -131,6 +127,7 @@ private:
         int iStreamType = 1;
     };
 
+private:
     const HostManagerTable m_stuHost;
     Ui_ACSMainControl* ui = nullptr;
     EntranceGuardWidget* m_pEntranceGuardWidget = nullptr;
@@ -148,9 +145,11 @@ private:
     bool m_bInit = false;
     int m_iDoorCommandContext = 2;
     QTimer m_timerUpdateDB;
+    // Guards the queued access records.
+    kest::DMutex m_mutexAccessRecords;
     std::vector<AcsEventDbRecord_t> m_vecAccessRecords;
-    // Guards the local-record slots and the queued access records.
-    kest::DMutex m_mutexRecord;
+    // Guards the local-record slots.
+    mutable kest::DMutex m_mutexRecord;
     LocalRecordSlot m_stuRecordSlots[QRealPlayCtrl::k_iMaxWnd];
     kest::DMutex m_mutexOpenDoor;
     std::vector<int64_t> m_vecOpenDoors;
@@ -594,6 +593,42 @@ private:
     int m_iLikeSplitPos = 0;
 
     // Local recording, capture, audio and talk (ACSMainControlRecording.cpp).
+public:
+    // Starts the window's local recording, or stops it when the window records.
+    void ToggleLocalRecord(int iWnd);
+    // Local recording of one window (-1: the selected one), whether it records or not.
+    int StopWndLocalRecord(int iWnd);
+    // Snapshot of a playing window.
+    void CaptureWindow(int iWnd);
+    // Sound (audio channel 0 or 1) and two-way talk of the selected window, on or off.
+    void ToggleAudio(int iAudioChannel);
+    void ToggleTalk();
+    // Window exchange: a recording follows its window.
+    void ExchangeRecordSlots(int iWnd1, int iWnd2);
+    // A copy of a window's record slot; safe on any thread.
+    LocalRecordSlot RecordSlot(int iWnd) const;
+
+    // Stream state, on the stream component's thread.
+    int OnExceptionStatus(int iStatus, int iStreamHandle) override;
+
+public slots:
+    void OnStartRecord(int iWndIndex);
+    void OnStopRecord(int iWndIndex);
+    void OnUpdateLocalRecState(int iWndIndex, int iState);
+
+private:
+    // The stream report, on the GUI thread.
+    void OnRecordStreamStatus(int iStatus, int iStreamHandle);
+    void StartRecordOfSlot(int iWnd, const LocalRecordSlot& stuSlot);
+    // Closes what the slot holds when it still holds that stream; announces the failure.
+    void FailRecordOfSlot(int iWnd, int iStreamHandle, int iRecordHandle);
+    // Empties a slot and hands back what it held.
+    LocalRecordSlot TakeRecordSlot(int iWnd);
+    // Stops the record and closes the stream a slot held; both may be -1.
+    void CloseRecordHandles(const LocalRecordSlot& stuSlot);
+    // The destructor's stop of windows 0 to 63, and of any slot the grid did not name.
+    void StopAllLocalRecords();
+    void AnnounceRecord(int iWnd, bool bStarted);
 
     // Tree context menus (ACSMainControlTreeMenus.cpp).
 

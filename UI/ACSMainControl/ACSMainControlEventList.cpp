@@ -73,7 +73,7 @@ void ACSMainControl::OnLoadDoorEventInfo(EventListInfo_t& stuEventListInfo)
     if (!m_bClosing)
         InsertEventRow(stuEventListInfo);
     AcsEventDbRecord_t stuRecord = AccessRecordOf(stuEventListInfo);
-    kest::DLockGuard lock(m_mutexRecord);
+    kest::DLockGuard lock(m_mutexAccessRecords);
     m_vecAccessRecords.push_back(std::move(stuRecord));
 }
 
@@ -322,7 +322,7 @@ void ACSMainControl::OnUpdateACSDataDB()
 {
     std::vector<AcsEventDbRecord_t> vecRecords;
     {
-        kest::DLockGuard lock(m_mutexRecord);
+        kest::DLockGuard lock(m_mutexAccessRecords);
         vecRecords.swap(m_vecAccessRecords);
     }
     if (vecRecords.empty() || !m_stuHost.m_pACSLogicManager)

@@ -37,6 +37,10 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/ACSMainControlWindowMenu.cpp
     ${PELMORA_UI_DIR}/VideoRules.h
     ${PELMORA_UI_DIR}/VideoRules.cpp
+    # recording
+    ${PELMORA_UI_DIR}/ACSMainControlRecording.cpp
+    ${PELMORA_UI_DIR}/RecordFolder.h
+    ${PELMORA_UI_DIR}/RecordFolder.cpp
 
     # Tree menus, group and region management, device details
 

@@ -2,6 +2,7 @@
 
 #include "SysCommon/WndSplitInfo.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Vexa {
@@ -11,10 +12,12 @@ class IDataSink;
 
 // Services of the host's system-common library that the module reaches through its manager table.
 
+// Which stream (1 main, 2 assist) the host pulls from a device channel.
 class IStreamTypeManager
 {
 public:
     virtual ~IStreamTypeManager();
+    virtual int SetStreamType(int64_t iDeviceID, int iChannelNo, int iStreamType) = 0;
 };
 
 // Local recordings of real-time streams.
@@ -52,10 +55,4 @@ public:
     virtual int GetPresetState(const char* szChannelID, int iKind) = 0;
     // Turns the camera to a preset; 0 on success.
     virtual int GotoPreset(const char* szChannelID, int iPreset, const char* szName) = 0;
-};
-
-class QPicAccessCtrl
-{
-public:
-    virtual ~QPicAccessCtrl();
 };

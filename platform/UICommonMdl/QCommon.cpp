@@ -1,5 +1,8 @@
 #include "UICommonMdl/QCommon.h"
 
+#include "KorvLogic/IDevice.h"
+#include "KorvLogic/IDeviceManager.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
@@ -118,6 +121,50 @@ QEvent::Type HostMessageEvent::EventType()
 {
     static const QEvent::Type s_eType = static_cast<QEvent::Type>(QEvent::registerEventType());
     return s_eType;
+}
+
+namespace {
+
+std::mutex g_mutexDevices;
+KorvLogic::IDeviceManager* g_pDevices = nullptr;
+
+} // namespace
+
+void SetDeviceManager(KorvLogic::IDeviceManager* pDevices)
+{
+    std::lock_guard<std::mutex> lock(g_mutexDevices);
+    g_pDevices = pDevices;
+}
+
+void GetDeviceNameAndChannelName(const std::string& strChannelID, std::string& strDeviceName,
+                                 std::string& strChannelName)
+{
+    strDeviceName.clear();
+    strChannelName.clear();
+    const char* p = strChannelID.c_str();
+    long long iDevice = 0;
+    long long iUnitType = 0;
+    long long iUnitNo = 0;
+    long long iChannel = 0;
+    if (!ReadNumber(p, iDevice) || !ReadSeparator(p) || !ReadNumber(p, iUnitType) ||
+        !ReadSeparator(p) || !ReadNumber(p, iUnitNo) || !ReadSeparator(p) ||
+        !ReadNumber(p, iChannel) || iUnitType < INT_MIN || iUnitType > INT_MAX ||
+        iChannel < INT_MIN || iChannel > INT_MAX)
+        return;
+    std::lock_guard<std::mutex> lock(g_mutexDevices);
+    if (!g_pDevices)
+        return;
+    KorvLogic::IDevice* pDevice = g_pDevices->GetDevice(static_cast<int64_t>(iDevice));
+    if (!pDevice)
+        return;
+    strDeviceName = pDevice->GetDeviceName() ? pDevice->GetDeviceName() : "";
+    KorvLogic::IChannel* pChannel =
+        pDevice->GetChannel(static_cast<int>(iUnitType), static_cast<int>(iChannel));
+    if (pChannel) {
+        strChannelName = pChannel->GetChannelName() ? pChannel->GetChannelName() : "";
+        pChannel->Release();
+    }
+    pDevice->Release();
 }
 
 } // namespace QCommon

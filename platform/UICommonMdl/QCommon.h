@@ -3,8 +3,12 @@
 #include <QEvent>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 class QObject;
+namespace KorvLogic {
+class IDeviceManager;
+}
 
 namespace QCommon {
 
@@ -39,6 +43,13 @@ public:
     const int m_iParam1;
     const int m_iParam2;
 };
+
+// The names of a channel identifier's device and channel, read from the device manager the
+// host runs; both left empty when the identifier does not parse or names nothing known.
+void GetDeviceNameAndChannelName(const std::string& strChannelID, std::string& strDeviceName,
+                                 std::string& strChannelName);
+// Host side: the device manager those names come from (null: none).
+void SetDeviceManager(KorvLogic::IDeviceManager* pDevices);
 
 } // namespace QCommon
 

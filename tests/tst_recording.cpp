@@ -1,0 +1,624 @@
+// Local recording, snapshots and the record folder, against the simulated stream component,
+// which reports from its own thread.
+
+#include "ACSMainControl/RecordFolder.h"
+#include "ConsoleFixture.h"
+#include "LumGUI/LumMessageNotify.h"
+#include "LumGUI/LumSingleton.h"
+#include "SysCommon/QSystem.h"
+#include "sim/SimMedia.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+using Report = Sim::SimRealStreamComponent::Report_e;
+Q_DECLARE_METATYPE(Report)
+
+namespace {
+
+// Ends the program when a test hangs: a deadlock would otherwise sit until ctest's timeout.
+class Watchdog
+{
+public:
+    Watchdog(int iSeconds, const char* szWhat)
+        : m_thread([this, iSeconds, szWhat] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_cv.wait_for(lock, std::chrono::seconds(iSeconds), [&] { return m_bDone; })) {
+                  std::fprintf(stderr, "watchdog: %s did not finish\n", szWhat);
+                  std::abort();
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bDone = true;
+        }
+        m_cv.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_bDone = false;
+    std::thread m_thread;
+};
+
+QByteArray SiteJson(const QString& strDeviceName, qint64 iDeviceID)
+{
+    QJsonObject device{
+        {"id", iDeviceID},
+        {"name", strDeviceName},
+        {"type", 1},
+        {"online", true},
+        {"videoChannels", QJsonArray{QJsonObject{{"no", 1}, {"name", "Gate Camera"}},
+                                     QJsonObject{{"no", 2}, {"name", "Yard Camera"}}}}};
+    QJsonObject site{
+        {"devices", QJsonArray{device}},
+        {"groups",
+         QJsonArray{QJsonObject{
+             {"id", 1}, {"parent", -1}, {"name", "HQ"}, {"devices", QJsonArray{iDeviceID}}}}}};
+    return QJsonDocument(site).toJson();
+}
+
+std::string ChannelOf(qint64 iDeviceID, int iNo)
+{
+    return QStringLiteral("%1$1$0$%2").arg(iDeviceID).arg(iNo).toStdString();
+}
+
+int CountPrefix(const QStringList& list, const QString& strPrefix)
+{
+    int n = 0;
+    for (const QString& str : list)
+        n += str.startsWith(strPrefix) ? 1 : 0;
+    return n;
+}
+
+// A page over a site of one video device, recording into a temporary root; window 0 plays
+// camera 1 and window 1 camera 2.
+class RecordingSite
+{
+public:
+    explicit RecordingSite(const QString& strDeviceName = QStringLiteral("Gate"),
+                           qint64 iDeviceID = 7)
+        : m_iDeviceID(iDeviceID), m_fixture(SiteJson(strDeviceName, iDeviceID))
+    {
+        m_strOldRoot = QSystem::GetInstance()->strRecordPath;
+        QSystem::GetInstance()->strRecordPath = m_dirRecords.path();
+        m_pPage = m_fixture.BuildPage();
+        if (Sim::SimPicAccessCtrl* pPictures = Media()->PicAccessCtrl())
+            pPictures->SetFolder(m_dirPictures.path());
+        m_pSpy =
+            std::make_unique<QSignalSpy>(m_pPage, SIGNAL(sgnNotification(QString, QString, int)));
+        Grid()->PlayChannelInWnd(0, ChannelOf(iDeviceID, 1));
+        Grid()->PlayChannelInWnd(1, ChannelOf(iDeviceID, 2));
+    }
+    ~RecordingSite()
+    {
+        Media()->realStream.SetReportHook(nullptr);
+        Media()->record.SetStopHook(nullptr);
+        m_pSpy.reset();
+        m_fixture.DestroyPage();
+        QSystem::GetInstance()->strRecordPath = m_strOldRoot;
+    }
+
+    ACSMainControl* Page() const { return m_pPage; }
+    QRealPlayCtrl* Grid() const { return m_pPage->GetRealPlayCtrl(); }
+    Sim::SimMediaServices* Media() const { return m_fixture.Site()->Media(); }
+    Sim::SimDeviceManager* Devices() const { return m_fixture.Site()->DeviceManager(); }
+    ConsoleFixture& Fixture() { return m_fixture; }
+    QString RecordRoot() const { return m_dirRecords.path(); }
+    qint64 DeviceID() const { return m_iDeviceID; }
+
+    // The texts of the notifications so far.
+    QStringList Notes() const
+    {
+        QStringList list;
+        for (const QList<QVariant>& args : *m_pSpy)
+            list.append(args.at(1).toString());
+        return list;
+    }
+    int PlayPort(int iWnd) const
+    {
+        Play_Wnd_Info stuInfo;
+        Grid()->GetWndInfoByIndex(iWnd, stuInfo);
+        return stuInfo.iPlayPort;
+    }
+    bool Recording(int iWnd) const
+    {
+        Play_Wnd_Info stuInfo;
+        Grid()->GetWndInfoByIndex(iWnd, stuInfo);
+        return stuInfo.bLocalRecord != 0;
+    }
+    // Starts window iWnd and waits until its record runs.
+    bool StartRecording(int iWnd)
+    {
+        m_pPage->ToggleLocalRecord(iWnd);
+        return QTest::qWaitFor(
+            [&] { return m_pPage->RecordSlot(iWnd).iRecordHandle > 0 && Recording(iWnd); }, 10000);
+    }
+    // Nothing left open anywhere, every device object given back.
+    bool AllClosed() const
+    {
+        bool bSlotsEmpty = true;
+        for (int i = 0; i < QRealPlayCtrl::k_iMaxWnd && m_pPage; ++i) {
+            const ACSMainControl::LocalRecordSlot stuSlot = m_pPage->RecordSlot(i);
+            bSlotsEmpty = bSlotsEmpty && stuSlot.iStreamHandle == -1 && stuSlot.iRecordHandle == -1;
+        }
+        return bSlotsEmpty && Media()->realStream.OpenStreamCount() == 0 &&
+               Media()->record.OpenRecordCount() == 0 && Devices()->OutstandingObjects() == 0;
+    }
+
+private:
+    qint64 m_iDeviceID;
+    QTemporaryDir m_dirRecords;
+    QTemporaryDir m_dirPictures;
+    QString m_strOldRoot;
+    ConsoleFixture m_fixture;
+    ACSMainControl* m_pPage = nullptr;
+    std::unique_ptr<QSignalSpy> m_pSpy;
+};
+
+const QString kStart = QStringLiteral("Window1 local record start.");
+const QString kFailed = QStringLiteral("Window1 local record failed.");
+
+} // namespace
+
+class TestRecording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordFolder_data();
+    void recordFolder();
+    void hostileDeviceNames_data();
+    void hostileDeviceNames();
+    void recordsToFile();
+    void recordFailures_data();
+    void recordFailures();
+    void failureWhileRecording();
+    void reportsNoSlotHolds();
+    void repeatedReport();
+    void lateAndMissingReports_data();
+    void lateAndMissingReports();
+    void startOnBusySlot();
+    void windowsOutsideTheGrid();
+    void stopWindow();
+    void exchangeMovesRecording();
+    void pageDiesWhileRecording();
+    void stopWhileReportWaits_data();
+    void stopWhileReportWaits();
+    void snapshot();
+};
+
+void TestRecording::recordFolder_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qlonglong>("id");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("backslashes") << "D:\\Rec\\"
+                                 << "Gate" << 7LL << "D:/Rec/Gate_20261219@7/";
+    QTest::newRow("no trailing") << "/srv/rec"
+                                 << "Gate" << 7LL << "/srv/rec/Gate_20261219@7/";
+    QTest::newRow("one trailing off") << "/srv/rec//"
+                                      << "Gate" << 7LL << "/srv/rec//Gate_20261219@7/";
+    QTest::newRow("large id") << "/r"
+                              << "Gate" << 5000000000LL << "/r/Gate_20261219@5000000000/";
+    QTest::newRow("ordinary") << "/r"
+                              << "North Gate (B) #2, Tür Ост" << 7LL
+                              << "/r/North Gate (B) #2, Tür Ост_20261219@7/";
+    QTest::newRow("dots stay inside") << "/r"
+                                      << ".." << 7LL << "/r/.._20261219@7/";
+    QTest::newRow("separators") << "/r"
+                                << "../../etc/x\\y" << 7LL << "/r/.._.._etc_x_y_20261219@7/";
+    QTest::newRow("reserved") << "/r"
+                              << "a<b>c:d\"e|f?g*h" << 7LL << "/r/a_b_c_d_e_f_g_h_20261219@7/";
+    QTest::newRow("control") << "/r" << QString("a\nb\tc") + QChar(0x7f) << 7LL
+                             << "/r/a_b_c__20261219@7/";
+    QTest::newRow("arg markers") << "/r"
+                                 << "%1%2%4" << 7LL << "/r/%1%2%4_20261219@7/";
+    QTest::newRow("empty root") << ""
+                                << "Gate" << 7LL << "";
+    QTest::newRow("root slash") << "/"
+                                << "Gate" << 7LL << "";
+    QTest::newRow("root backslash") << "\\"
+                                    << "Gate" << 7LL << "";
+    QTest::newRow("root separators") << "\\\\"
+                                     << "Gate" << 7LL << "";
+    QTest::newRow("root spaces") << "  "
+                                 << "Gate" << 7LL << "";
+}
+
+void TestRecording::recordFolder()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, name);
+    QFETCH(qlonglong, id);
+    QFETCH(QString, folder);
+    QCOMPARE(RecordFolder::MakeRecordFolder(root, name, QDate(2026, 12, 19), id), folder);
+}
+
+void TestRecording::hostileDeviceNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent") << "..";
+    QTest::newRow("climb") << "../../../tmp/escaped";
+    QTest::newRow("absolute") << "/etc/passwd";
+    QTest::newRow("backslashes") << "..\\..\\x";
+    QTest::newRow("newline") << "Gate\nEast";
+    QTest::newRow("reserved") << "CON:*?<>|\"";
+    QTest::newRow("long") << QString(400, QChar(0x00e9));
+    QTest::newRow("surrogates") << QString::fromUtf8("\xF0\x9F\x93\xB7").repeated(80);
+}
+
+// Whatever the device calls itself, its records land in one folder right under the root.
+void TestRecording::hostileDeviceNames()
+{
+    QFETCH(QString, name);
+    RecordingSite site(name);
+    QVERIFY(site.StartRecording(0));
+    site.Page()->ToggleLocalRecord(0);
+    const QStringList listFiles = site.Media()->record.WrittenFiles();
+    QCOMPARE(listFiles.size(), 1);
+    const QFileInfo file(listFiles.first());
+    QVERIFY(file.exists());
+    QCOMPARE(QFileInfo(file.absolutePath()).absolutePath(),
+             QFileInfo(site.RecordRoot()).absoluteFilePath());
+    QVERIFY(file.absolutePath().endsWith(
+        QStringLiteral("_%1@7").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
+    QVERIFY(QFileInfo(file.absolutePath()).fileName().toUtf8().size() <= 255);
+}
+
+void TestRecording::recordsToFile()
+{
+    RecordingSite site;
+    Sim::SimRecordComponent& record = site.Media()->record;
+    // The start is announced only once the record runs.
+    QStringList listCallsAtStart;
+    QObject::connect(site.Page(), &ACSMainControl::sgnNotification,
+                     [&](QString, QString strText, int) {
+                         if (strText == kStart)
+                             listCallsAtStart = record.Calls();
+                     });
+    site.Page()->ToggleLocalRecord(0);
+    QCOMPARE(site.Media()->streamType.Calls(), QStringList{"SetStreamType(7,1,1)"});
+    QCOMPARE(CountPrefix(site.Media()->realStream.Calls(), "OpenStream(\"7$1$0$1\",1,"), 1);
+    QVERIFY(site.Notes().isEmpty());
+    QTRY_VERIFY(site.Recording(0));
+    QCOMPARE(site.Notes(), QStringList{kStart});
+    QCOMPARE(CountPrefix(listCallsAtStart, "StartRecord("), 1);
+    const QString strFolder =
+        QStringLiteral("%1/Gate_%2@7/")
+            .arg(site.RecordRoot(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    QVERIFY(
+        CountPrefix(record.Calls(), QStringLiteral("CreateRecord(1,\"7$1$0$1\",1,\"%1\",\"Gate\","
+                                                   "\"Gate Camera\",1)")
+                                        .arg(strFolder)) == 1);
+    QCOMPARE(site.Media()->PicAccessCtrl()->Calls(),
+             QStringList{QStringLiteral("CapturePicForRecord(%1,\"7$1$0$1\",1,1,\"\",1)")
+                             .arg(site.PlayPort(0))});
+    QVERIFY(!site.Recording(1));
+
+    // The stop names the file, which holds pictures of the channel.
+    site.Page()->ToggleLocalRecord(0);
+    QVERIFY(!site.Recording(0));
+    QCOMPARE(site.Notes().size(), 2);
+    const QString strFile = site.Notes().at(1);
+    QCOMPARE(record.WrittenFiles(), QStringList{strFile});
+    QVERIFY(strFile.startsWith(strFolder));
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QByteArray soi("\xFF\xD8\xFF", 3);
+    QVERIFY(bytes.startsWith(soi));
+    QVERIFY(bytes.count(soi) >= 2);
+    const QImage frame = QImage::fromData(bytes.left(bytes.indexOf(soi, 1)), "JPG");
+    QCOMPARE(frame.size(), QSize(320, 180));
+    QVERIFY(site.AllClosed());
+}
+
+void TestRecording::recordFailures_data()
+{
+    QTest::addColumn<Report>("report");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("opens");
+    QTest::newRow("stream not opened") << Report::OpenFails << "" << 1 << 1;
+    QTest::newRow("failure before the record") << Report::Failure << "" << 1 << 1;
+    QTest::newRow("failure before open returns") << Report::FailureBeforeReturn << "" << 1 << 1;
+    QTest::newRow("create fails") << Report::Success << "create" << 1 << 1;
+    QTest::newRow("start fails") << Report::Success << "start" << 1 << 1;
+    QTest::newRow("no channel object") << Report::Success << "" << 9 << 1;
+    QTest::newRow("empty root") << Report::Success << "root" << 1 << 0;
+}
+
+// Every way a record does not come about ends with the stream closed, the slot empty and one
+// "failed".
+void TestRecording::recordFailures()
+{
+    QFETCH(Report, report);
+    QFETCH(QString, failure);
+    QFETCH(int, channel);
+    QFETCH(int, opens);
+    RecordingSite site;
+    Sim::SimMediaServices* pMedia = site.Media();
+    pMedia->realStream.ScriptOpens({report});
+    pMedia->record.SetFailCreate(failure == "create");
+    pMedia->record.SetFailStart(failure == "start");
+    if (failure == "root")
+        QSystem::GetInstance()->strRecordPath = QStringLiteral("/");
+    site.Grid()->PlayChannelInWnd(0, ChannelOf(7, channel));
+    site.Page()->ToggleLocalRecord(0);
+    QTRY_COMPARE(site.Notes().count(kFailed), 1);
+    QCOMPARE(CountPrefix(pMedia->realStream.Calls(), "OpenStream("), opens);
+    QTRY_VERIFY(site.AllClosed());
+    QCOMPARE(site.Notes(), QStringList{kFailed});
+    QVERIFY(!site.Recording(0));
+    if (failure == "start")
+        QCOMPARE(CountPrefix(pMedia->record.Calls(), "StopRecord(1)"), 1);
+    QVERIFY(pMedia->record.WrittenFiles().isEmpty());
+}
+
+void TestRecording::failureWhileRecording()
+{
+    RecordingSite site;
+    QVERIFY(site.StartRecording(0));
+    const ACSMainControl::LocalRecordSlot stuSlot = site.Page()->RecordSlot(0);
+    site.Media()->realStream.PostReport(2, stuSlot.iStreamHandle);
+    QTRY_COMPARE(site.Notes().count(kFailed), 1);
+    // It only reports: the record goes on.
+    QCOMPARE(site.Page()->RecordSlot(0).iRecordHandle, stuSlot.iRecordHandle);
+    QVERIFY(site.Recording(0));
+    QCOMPARE(site.Media()->record.OpenRecordCount(), 1);
+    site.Page()->ToggleLocalRecord(0);
+    QVERIFY(site.AllClosed());
+}
+
+void TestRecording::reportsNoSlotHolds()
+{
+    RecordingSite site;
+    site.Media()->realStream.ScriptOpens({Report::Never});
+    site.Page()->ToggleLocalRecord(0);
+    const int iStream = site.Page()->RecordSlot(0).iStreamHandle;
+    QVERIFY(iStream > 0);
+    // -1 is what idle slots hold: it names none of them.
+    for (const int iHandle : {iStream + 100, -1, 0})
+        site.Media()->realStream.PostReport(0, iHandle);
+    site.Media()->realStream.WaitForReports();
+    QCoreApplication::processEvents();
+    QCOMPARE(CountPrefix(site.Media()->record.Calls(), "CreateRecord("), 0);
+    QCOMPARE(site.Page()->RecordSlot(0).iStreamHandle, iStream);
+    for (int i = 1; i < QRealPlayCtrl::k_iMaxWnd; ++i)
+        QCOMPARE(site.Page()->RecordSlot(i).iStreamHandle, -1);
+    QVERIFY(site.Notes().isEmpty());
+}
+
+void TestRecording::repeatedReport()
+{
+    RecordingSite site;
+    QVERIFY(site.StartRecording(0));
+    const int iStream = site.Page()->RecordSlot(0).iStreamHandle;
+    site.Media()->realStream.PostReport(0, iStream);
+    site.Media()->realStream.PostReport(0, iStream);
+    site.Media()->realStream.WaitForReports();
+    QCoreApplication::processEvents();
+    QCOMPARE(CountPrefix(site.Media()->record.Calls(), "CreateRecord("), 1);
+    QCOMPARE(site.Notes(), QStringList{kStart});
+    site.Page()->ToggleLocalRecord(0);
+    QVERIFY(site.AllClosed());
+}
+
+void TestRecording::lateAndMissingReports_data()
+{
+    QTest::addColumn<Report>("report");
+    QTest::newRow("before open returns") << Report::BeforeReturn;
+    QTest::newRow("late, released") << Report::Late;
+    QTest::newRow("late, stopped first") << Report::Late;
+    QTest::newRow("never") << Report::Never;
+}
+
+void TestRecording::lateAndMissingReports()
+{
+    QFETCH(Report, report);
+    RecordingSite site;
+    Sim::SimRealStreamComponent& streams = site.Media()->realStream;
+    streams.ScriptOpens({report});
+    site.Page()->ToggleLocalRecord(0);
+    const bool bStopFirst =
+        QByteArray(QTest::currentDataTag()).contains("stopped") || report == Report::Never;
+    if (bStopFirst) {
+        // The window is closed before the stream ever reported.
+        site.Page()->StopWndLocalRecord(0);
+        QCOMPARE(streams.ReleaseLateReports(), 0);
+        streams.WaitForReports();
+        QCoreApplication::processEvents();
+        QCOMPARE(CountPrefix(site.Media()->record.Calls(), "CreateRecord("), 0);
+        QVERIFY(site.Notes().isEmpty());
+        QVERIFY(site.AllClosed());
+        return;
+    }
+    if (report == Report::Late) {
+        QVERIFY(site.Notes().isEmpty());
+        QCOMPARE(streams.ReleaseLateReports(), 1);
+    }
+    QTRY_VERIFY(site.Recording(0));
+    QCOMPARE(site.Notes(), QStringList{kStart});
+    site.Page()->ToggleLocalRecord(0);
+    QVERIFY(site.AllClosed());
+}
+
+// A second start while the first stream is still opening lets the first one go.
+void TestRecording::startOnBusySlot()
+{
+    RecordingSite site;
+    Sim::SimRealStreamComponent& streams = site.Media()->realStream;
+    streams.ScriptOpens({Report::Late, Report::Late});
+    site.Page()->ToggleLocalRecord(0);
+    const int iFirst = site.Page()->RecordSlot(0).iStreamHandle;
+    site.Page()->ToggleLocalRecord(0);
+    const int iSecond = site.Page()->RecordSlot(0).iStreamHandle;
+    QVERIFY(iSecond != iFirst);
+    QCOMPARE(streams.OpenStreamCount(), 1);
+    QCOMPARE(streams.ReleaseLateReports(), 1);
+    QTRY_VERIFY(site.Recording(0));
+    QCOMPARE(CountPrefix(site.Media()->record.Calls(), "CreateRecord("), 1);
+    site.Page()->ToggleLocalRecord(0);
+    QVERIFY(site.AllClosed());
+}
+
+void TestRecording::windowsOutsideTheGrid()
+{
+    RecordingSite site;
+    site.Media()->realStream.ClearCalls();
+    site.Media()->record.ClearCalls();
+    for (const int iWnd : {-2, 64, 1000}) {
+        site.Page()->ToggleLocalRecord(iWnd);
+        site.Page()->StopWndLocalRecord(iWnd);
+        site.Page()->CaptureWindow(iWnd);
+        site.Page()->ExchangeRecordSlots(iWnd, 0);
+        QCOMPARE(site.Page()->RecordSlot(iWnd).iStreamHandle, -1);
+    }
+    // Window 5 is not on screen in the four-window split.
+    site.Grid()->PlayChannelInWnd(5, ChannelOf(7, 1));
+    site.Page()->ToggleLocalRecord(5);
+    QVERIFY(site.Media()->realStream.Calls().isEmpty());
+    QVERIFY(site.Media()->record.Calls().isEmpty());
+    QVERIFY(site.Media()->PicAccessCtrl()->Calls().isEmpty());
+}
+
+void TestRecording::stopWindow()
+{
+    RecordingSite site;
+    QSignalSpy spyStop(site.Page(), SIGNAL(SignalStopRecord(int)));
+    site.Media()->realStream.ClearCalls();
+    // A window that never recorded: the host hears of handles -1, nothing is announced.
+    site.Page()->StopWndLocalRecord(1);
+    QCOMPARE(site.Media()->realStream.Calls(), QStringList{"CloseStream(-1)"});
+    QCOMPARE(spyStop.count(), 0);
+
+    QVERIFY(site.StartRecording(1));
+    site.Page()->StopWndLocalRecord(1);
+    QCOMPARE(spyStop.count(), 1);
+    QCOMPARE(spyStop.at(0).at(0).toInt(), 1);
+    QVERIFY(!site.Recording(1));
+    QCOMPARE(site.Notes(), QStringList{"Window2 local record start."});
+    QVERIFY(site.AllClosed());
+}
+
+void TestRecording::exchangeMovesRecording()
+{
+    RecordingSite site;
+    QVERIFY(site.StartRecording(1));
+    const ACSMainControl::LocalRecordSlot stuSlot = site.Page()->RecordSlot(1);
+    site.Page()->ExchangeRecordSlots(1, 3);
+    QCOMPARE(site.Page()->RecordSlot(3).iRecordHandle, stuSlot.iRecordHandle);
+    QCOMPARE(site.Page()->RecordSlot(1).iStreamHandle, -1);
+    site.Page()->StopWndLocalRecord(3);
+    QVERIFY(site.AllClosed());
+}
+
+void TestRecording::pageDiesWhileRecording()
+{
+    RecordingSite site;
+    QVERIFY(site.StartRecording(0));
+    site.Media()->realStream.ScriptOpens({Report::Late});
+    site.Page()->ToggleLocalRecord(1);
+    // A report already on its way when the page goes.
+    site.Media()->realStream.PostReport(0, site.Page()->RecordSlot(0).iStreamHandle);
+    site.Fixture().DestroyPage();
+    QCOMPARE(site.Media()->realStream.OpenStreamCount(), 0);
+    QCOMPARE(site.Media()->record.OpenRecordCount(), 0);
+    QCOMPARE(site.Devices()->OutstandingObjects(), 0);
+    QCOMPARE(site.Media()->record.WrittenFiles().size(), 1);
+}
+
+void TestRecording::stopWhileReportWaits_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("toggle") << "toggle";
+    QTest::newRow("stop window") << "stop";
+    QTest::newRow("page destroyed") << "destroy";
+}
+
+// The stream's report is running while the GUI thread stops the record: closing the stream
+// waits for that report, so the page must not hold anything the report needs.
+void TestRecording::stopWhileReportWaits()
+{
+    QFETCH(QString, how);
+    RecordingSite site;
+    QVERIFY(site.StartRecording(0));
+    const ACSMainControl::LocalRecordSlot stuSlot = site.Page()->RecordSlot(0);
+    std::atomic<bool> bInReport{false};
+    QSemaphore semStopped;
+    site.Media()->realStream.SetReportHook([&](int iStatus, int iHandle) {
+        if (iStatus == 7 && iHandle == stuSlot.iStreamHandle) {
+            bInReport = true;
+            // Goes on into the page once the GUI thread is inside its stop.
+            semStopped.tryAcquire(1, 10000);
+        }
+    });
+    site.Media()->record.SetStopHook([&](int iRecord) {
+        if (iRecord == stuSlot.iRecordHandle)
+            semStopped.release();
+    });
+    Watchdog watchdog(20, "stop while a report waits");
+    site.Media()->realStream.PostReport(7, stuSlot.iStreamHandle);
+    QTRY_VERIFY(bInReport);
+    if (how == "toggle")
+        site.Page()->ToggleLocalRecord(0);
+    else if (how == "stop")
+        site.Page()->StopWndLocalRecord(0);
+    else
+        site.Fixture().DestroyPage();
+    QCOMPARE(site.Media()->realStream.OpenStreamCount(), 0);
+    QCOMPARE(site.Media()->record.OpenRecordCount(), 0);
+    site.Media()->realStream.WaitForReports();
+    QCoreApplication::processEvents();
+    if (site.Fixture().Page())
+        QVERIFY(site.AllClosed());
+}
+
+void TestRecording::snapshot()
+{
+    RecordingSite site;
+    Sim::SimPicAccessCtrl* pPictures = site.Media()->PicAccessCtrl();
+    QVERIFY(pPictures);
+    site.Page()->CaptureWindow(2); // empty window
+    QVERIFY(pPictures->WrittenFiles().isEmpty());
+    QSystem::GetInstance()->iSnapPicFormat = Vexa::PIC_FORMAT_BMP;
+    site.Page()->CaptureWindow(1);
+    QSystem::GetInstance()->iSnapPicFormat = Vexa::PIC_FORMAT_JPG;
+    QCOMPARE(
+        pPictures->Calls(),
+        QStringList{QStringLiteral("CaptureSingle(\"Gate\",\"7$1$0$2\",\"Yard Camera\",%1,0,1)")
+                        .arg(site.PlayPort(1))});
+    QCOMPARE(pPictures->windowFlags(), Qt::Dialog | Qt::FramelessWindowHint);
+    QCOMPARE(int(pPictures->windowFlags()), 0x803);
+    QCOMPARE(pPictures->WrittenFiles().size(), 1);
+    const QImage picture(pPictures->WrittenFiles().first(), "BMP");
+    QCOMPARE(picture.size(), QSize(640, 360));
+    const QList<LumGUI::LumMessageNotify::Entry> listNotes =
+        LumGUI::LumSingleton<LumGUI::LumMessageNotify>::Instance()->Entries();
+    QVERIFY(!listNotes.isEmpty());
+    QCOMPARE(listNotes.last().strText, pPictures->WrittenFiles().first());
+}
+
+QTEST_MAIN(TestRecording)
+#include "tst_recording.moc"
