@@ -19,6 +19,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPixmap>
+#include <QRect>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
@@ -30,6 +31,7 @@
 class CustomSplit;
 class EntranceGuardWidget;
 class EventListItemDelegate;
+class QKeyEvent;
 class QLabel;
 class QSliceBar;
 class QStandardItem;
@@ -500,8 +502,95 @@ private:
     friend class TestConsoleTrees;
 
     // Video area (ACSMainControlVideo.cpp).
+public:
+    // The grid's listener (GUI thread).
+    int OnClickWnd(int iWnd) override;
+    int OnDbClickWnd(int iWnd) override;
+    int OnPopupMenu(int iWnd) override;
+    int OnMouseWheel(int iWnd, int iLeft, int iTop, int iRight, int iBottom, void* p) override;
+    int OnBtnClicked(int iWnd, int iBtnID, QRealPlayCtrl* pSender) override;
+    int OnRealPlayStatus(int iWnd, int iStatus) override;
+    // 0, or -1 when no window is selected, the data is no tree node, the channel is unknown or
+    // a bound camera is malformed.
+    int OnAcceptDrop(QByteArray& baData, int iTreeKind) override;
+    int OnWndExchange(int iSrcWnd, int iDstWnd) override;
+    int OnMouseMove(int iWnd, int iLeft, int iTop, int iRight, int iBottom) override;
+    int OnMousePress(int iWnd) override;
+    int OnMouseRelease(int iWnd) override;
+    int OnMouseDbClick(int iWnd) override;
+
+    // A window number of -1 means the selected window.
+    void OpenVideoInWnd(const char* szChannelID, int iWnd);
+    void OpenEmapInWnd(int64_t iMapID, int iWnd);
+    int RememberOpenVideo(int iWnd, std::string strChannelID, int iStreamType);
+    bool IsMainStreamWnd(int iWnd);
+    int ZoomByMouseWheel(int iWnd, int iLeft, int iTop, int iRight, int iBottom);
+
+    int CurrentWndPage() const { return m_iCurWndPage; }
+    bool IsFullScreen() const { return m_bFullScreen; }
+    VideoOpenManager* GetVideoOpenManager() const { return m_pVideoOpenManager; }
+    QSliceBar* GetSliceBar() const { return m_pSliceBar; }
+
+public slots:
+    void OnGroupTreeDblClick(QModelIndex iIndex);
+    void OnRegionTreeDblClick(QModelIndex iIndex);
+    void OnChangeCurrentWndPage(int iPageIndex);
+    void OnRefreshSliceBtn();
+    void OnShowList(bool bCkeched);
+    void OnShowWindow(bool bCkeched);
+    void OnShowListOrWindow(int iIndex);
+    void OnBtnEZoom(int nWndIndex);
+    void OnFullScreen();
+    void OnKeyPressed(QKeyEvent* pEvent);
+    void OnInsertEmap(qlonglong iMapId, qlonglong mission);
+    void OnModifyEmap(qlonglong iMapId);
+    void OnDelEmap(qlonglong iMapId);
+
+private:
+    // Where the windows of one open operation go: the selected one, then the following ones.
+    struct OpenTarget_t
+    {
+        int iNextWnd = 0;
+    };
+    void ConnectVideoArea();
+    int SelectedWnd() const;
+    void ApplyTreeOpenScale(int iWnd);
+    // 0 done, -1 the bound camera is malformed (the whole operation ends).
+    int OpenDoorCamera(const char* szDoorID, int iWnd);
+    int OpenFolderItems(bool bRegionTree, const std::vector<QStandardItem*>& vecItems,
+                        OpenTarget_t& stuTarget, int64_t iDroppedDevice);
+    int OpenDroppedChannel(int64_t iChannelID, OpenTarget_t& stuTarget);
+    int OpenDroppedNode(int iTreeKind, int64_t iID, int iNodeType);
+    void OpenDblClickedNode(bool bRegionTree, const QModelIndex& index);
+    // Stops the local recording of every window, before the grid closes them.
+    void StopAllWndLocalRecords();
+
+    int m_iCurWndPage = 0;
+    bool m_bFullScreen = false;
+    QRect m_rectGrid;
 
     // Window menu and split layouts (ACSMainControlWindowMenu.cpp).
+public:
+    void ShowWndContextMenu();
+    void OnVideoWndMenuAction(int iWnd, int iCode);
+    void CloseAllVideo();
+    void CloseVideoWindow(int iWnd);
+    int LikeSplitPos() const { return m_iLikeSplitPos; }
+    QList<int> LikeSplits() const { return {m_iLikeSplit[0], m_iLikeSplit[1], m_iLikeSplit[2]}; }
+
+public slots:
+    void OnNormalSplit(int iSplit);
+    void OnCustomSplit(int iIndex);
+    void OnCustom();
+    void OnEditSplit();
+    void OnLikeSplit(int iCode, int iCount);
+
+private:
+    void ConnectSplits();
+    // Puts a split record on the grid and brings page, windows and book back in step.
+    void ApplySplit(const tagSplitInfo* pSplit);
+
+    int m_iLikeSplitPos = 0;
 
     // Local recording, capture, audio and talk (ACSMainControlRecording.cpp).
 public:

@@ -77,6 +77,7 @@ void ACSMainControl::InitUi(ManagerList*)
     m_pCustomSplit->hide();
     m_pCustomSplit->setWindowFlags(Qt::Popup);
     m_pCustomSplit->setGeometry(ui->wgtSplitBar->x() + 60, ui->wgtSplitBar->y(), 213, 260);
+    ConnectSplits();
     const QSystem* pSystem = QSystem::GetInstance();
     m_iLikeSplit[0] = CustomSplit::GetLikeSplitNum(pSystem->iLikeSplit1);
     m_iLikeSplit[1] = CustomSplit::GetLikeSplitNum(pSystem->iLikeSplit2);
@@ -87,7 +88,10 @@ void ACSMainControl::InitUi(ManagerList*)
     ConnectDeviceState();
     InitAcsDeviceList();
 
+    connect(this, SIGNAL(SignalRefreshSliceBtn()), this, SLOT(OnRefreshSliceBtn()));
     m_pSliceBar = new QSliceBar(m_pRealPlayCtrl);
+    connect(m_pSliceBar, SIGNAL(sgnSliceCurrentWndPage(int)), this,
+            SLOT(OnChangeCurrentWndPage(int)));
     m_pRealPlayCtrl->SetSliceBar(m_pSliceBar);
 
     m_pVideoOpenManager = new VideoOpenManager(this);
@@ -110,6 +114,7 @@ void ACSMainControl::InitVideoGrid()
     m_pRealPlayCtrl->m_bAcceptDrop = true;
     m_pRealPlayCtrl->SplitVideoClient(4);
     m_pRealPlayCtrl->SetParentDlg(this);
+    ConnectVideoArea();
 }
 
 void ACSMainControl::InitEventList()
@@ -147,6 +152,8 @@ void ACSMainControl::InitPageControls()
     ui->btnList->setText(QStringLiteral("   ") + tr("List"));
     ui->btnWindow->setText(QStringLiteral("   ") + tr("View"));
     ui->btnWindow->setCheckable(true);
+    connect(ui->btnList, SIGNAL(clicked(bool)), this, SLOT(OnShowList(bool)));
+    connect(ui->btnWindow, SIGNAL(clicked(bool)), this, SLOT(OnShowWindow(bool)));
     ui->btnList->setChecked(true);
     ui->btnWindow->setChecked(false);
 

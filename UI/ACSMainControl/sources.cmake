@@ -33,6 +33,10 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/TreeRules.cpp
 
     # Video area, window menu, splits, recording
+    ${PELMORA_UI_DIR}/ACSMainControlVideo.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlWindowMenu.cpp
+    ${PELMORA_UI_DIR}/VideoRules.h
+    ${PELMORA_UI_DIR}/VideoRules.cpp
     # recording
     ${PELMORA_UI_DIR}/ACSMainControlRecording.cpp
     ${PELMORA_UI_DIR}/RecordFolder.h
