@@ -562,8 +562,6 @@ private:
     int OpenDroppedChannel(int64_t iChannelID, OpenTarget_t& stuTarget);
     int OpenDroppedNode(int iTreeKind, int64_t iID, int iNodeType);
     void OpenDblClickedNode(bool bRegionTree, const QModelIndex& index);
-    // Stops the local recording of every window, before the grid closes them.
-    void StopAllWndLocalRecords();
 
     int m_iCurWndPage = 0;
     bool m_bFullScreen = false;

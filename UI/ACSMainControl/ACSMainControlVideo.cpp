@@ -86,6 +86,15 @@ int ACSMainControl::OnBtnClicked(int iWnd, int iBtnID, QRealPlayCtrl*)
     if (!m_pRealPlayCtrl)
         return -1;
     switch (iBtnID) {
+    case 0:
+        ToggleLocalRecord(iWnd);
+        break;
+    case 1:
+        CaptureWindow(iWnd);
+        break;
+    case 3:
+        ToggleAudio(0);
+        break;
     case 4:
         OnBtnEZoom(iWnd);
         break;
@@ -98,6 +107,9 @@ int ACSMainControl::OnBtnClicked(int iWnd, int iBtnID, QRealPlayCtrl*)
     case 6:
         StopWndLocalRecord(iWnd);
         m_pRealPlayCtrl->CloseVideoByWnd(iWnd, true);
+        break;
+    case 29:
+        ToggleTalk();
         break;
     case 42:
         m_pRealPlayCtrl->MapGotoParent(iWnd);
@@ -127,10 +139,7 @@ int ACSMainControl::OnWndExchange(int iSrcWnd, int iDstWnd)
     if (iSrcWnd < 0 || iSrcWnd >= QRealPlayCtrl::k_iMaxWnd || iDstWnd < 0 ||
         iDstWnd >= QRealPlayCtrl::k_iMaxWnd)
         return -1;
-    {
-        kest::DLockGuard lock(m_mutexRecord);
-        std::swap(m_stuRecordSlots[iSrcWnd], m_stuRecordSlots[iDstWnd]);
-    }
+    ExchangeRecordSlots(iSrcWnd, iDstWnd);
     OnClickWnd(iSrcWnd);
     return 0;
 }
@@ -421,12 +430,6 @@ void ACSMainControl::OnRegionTreeDblClick(QModelIndex iIndex)
 
 // Pages.
 
-void ACSMainControl::StopAllWndLocalRecords()
-{
-    for (int iWnd = 0; iWnd < QRealPlayCtrl::k_iMaxWnd; ++iWnd)
-        StopWndLocalRecord(iWnd);
-}
-
 bool ACSMainControl::IsMainStreamWnd(int iWnd)
 {
     if (!m_pRealPlayCtrl)
@@ -451,7 +454,7 @@ void ACSMainControl::OnChangeCurrentWndPage(int iPageIndex)
     m_iCurWndPage = iPageIndex;
     const int n = m_pRealPlayCtrl->GetSmartWndSplitNum();
     // Closing the windows must not leave their recordings running.
-    StopAllWndLocalRecords();
+    StopAllLocalRecords();
     m_pRealPlayCtrl->CloseAllWnd();
     if (m_pSliceBar)
         m_pSliceBar->SetCurrentPage(iPageIndex);

@@ -147,6 +147,12 @@ void ACSMainControl::OnVideoWndMenuAction(int iWnd, int iCode)
     case 2:
         CloseAllVideo();
         break;
+    case 3:
+        CaptureWindow(iWnd);
+        break;
+    case 5:
+        ToggleLocalRecord(iWnd);
+        break;
     case 7:
     case 8:
         StopWndLocalRecord(iWnd);
@@ -196,7 +202,7 @@ void ACSMainControl::CloseAllVideo()
         m_pRealPlayCtrl, tr("Prompt"), tr("Are you sure to close all video windows?"), 0x2400);
     if (!pSelf || iAnswer != 0x400)
         return;
-    StopAllWndLocalRecords();
+    StopAllLocalRecords();
     m_pRealPlayCtrl->CloseAllWnd();
     m_iCurWndPage = 0;
     if (m_pVideoOpenManager)
@@ -208,7 +214,7 @@ void ACSMainControl::CloseAllVideo()
 
 void ACSMainControl::ApplySplit(const tagSplitInfo* pSplit)
 {
-    StopAllWndLocalRecords();
+    StopAllLocalRecords();
     m_pRealPlayCtrl->SetWndSplitInfo(pSplit);
     // The book is indexed by page x windows: with a new window count the page on screen starts
     // over at 0, or later remembers and closes would hit other windows' entries.
