@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
 
 #include <cstdio>
 
@@ -932,6 +933,9 @@ QByteArray ReadmeText(QStringList listFiles)
 
 } // namespace
 
+// Video windows' menu icons (video_skin.cpp).
+void WriteVideoSkin(const std::function<void(const QString&, const QImage&)>& fnSavePng);
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -990,6 +994,9 @@ int main(int argc, char** argv)
     SavePng(strRoot, QStringLiteral("theme1/ACS/default_device320.png"), DefaultDevicePicture());
     WriteSkin(strRoot, dark);
     WriteSkin(strRoot, light);
+    WriteVideoSkin([&strRoot](const QString& strRelative, const QImage& img) {
+        SavePng(strRoot, strRelative, img);
+    });
     SaveFile(strRoot, QStringLiteral("README.md"), ReadmeText(s_listWritten));
 
     if (s_bFailed)
