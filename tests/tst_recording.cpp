@@ -203,6 +203,8 @@ private slots:
     void exchangeMovesRecording();
     void pageDiesWhileRecording();
     void deviceGoneWhileRecording_data();
+    void windowOperationsEndRecording_data();
+    void windowOperationsEndRecording();
     void deviceGoneWhileRecording();
     void stopWhileReportWaits_data();
     void stopWhileReportWaits();
@@ -581,6 +583,52 @@ void TestRecording::deviceGoneWhileRecording()
     QCOMPARE(listFiles.size(), 1);
     QVERIFY(QFileInfo(listFiles.first()).size() > 0);
     QCOMPARE(site.Notes(), QStringList{kStart});
+}
+
+void TestRecording::windowOperationsEndRecording_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* szHow : {"tool-bar record", "tool-bar close", "menu close", "main stream",
+                              "assist stream", "page turn", "video opened into it", "split change"})
+        QTest::newRow(szHow) << szHow;
+}
+
+// Whatever ends or reuses a recording window ends its recording first: the file is closed, the
+// slot empty and the mark gone.
+void TestRecording::windowOperationsEndRecording()
+{
+    QFETCH(QString, how);
+    RecordingSite site;
+    ACSMainControl* pPage = site.Page();
+    QRealPlayCtrl* pGrid = site.Grid();
+    pGrid->ClickToolBarButton(0, 0);
+    QTRY_VERIFY(site.Recording(0));
+    QCOMPARE(pGrid->LocalRecState(0), 1);
+    QSignalSpy spyStop(pPage, SIGNAL(SignalStopRecord(int)));
+    if (how == "tool-bar record")
+        pGrid->ClickToolBarButton(0, 0);
+    else if (how == "tool-bar close")
+        pGrid->ClickToolBarButton(0, 6);
+    else if (how == "menu close")
+        pPage->OnVideoWndMenuAction(0, 1);
+    else if (how == "main stream")
+        pPage->OnVideoWndMenuAction(0, 7);
+    else if (how == "assist stream")
+        pPage->OnVideoWndMenuAction(0, 8);
+    else if (how == "page turn")
+        pPage->OnChangeCurrentWndPage(1);
+    else if (how == "video opened into it")
+        pPage->OpenVideoInWnd(ChannelOf(site.DeviceID(), 2).c_str(), 0);
+    else
+        pPage->OnNormalSplit(9);
+    QVERIFY(site.AllClosed());
+    QCOMPARE(spyStop.count(), 1);
+    QCOMPARE(spyStop.at(0).at(0).toInt(), 0);
+    QCOMPARE(pGrid->LocalRecState(0), 0);
+    QVERIFY(!site.Recording(0));
+    const QStringList listFiles = site.Media()->record.WrittenFiles();
+    QCOMPARE(listFiles.size(), 1);
+    QVERIFY(QFileInfo(listFiles.first()).size() > 0);
 }
 
 void TestRecording::stopWhileReportWaits_data()
