@@ -1,6 +1,7 @@
 // Demo host: loads the plug-in the way the real host does, over a simulated site.
 
 #include "DemoHostWindow.h"
+#include "DemoRecording.h"
 
 #include "LumGUI/LumGUI.h"
 #include "LumPluginAPI/IAbstractUI.h"
@@ -90,6 +91,8 @@ int main(int argc, char* argv[])
         QStringLiteral("Rate of the simulated site's access events (0: none)."),
         QStringLiteral("N"), QStringLiteral("2"));
     parser.addOptions({pluginOption, siteOption, skinOption, snapshotOption, eventsOption});
+    const QCommandLineOption recordDemoOption = DemoRecording::Option();
+    parser.addOption(recordDemoOption);
     parser.process(app);
 
     LumGUI::SetSkinVersion(parser.value(skinOption));
@@ -167,6 +170,11 @@ int main(int argc, char* argv[])
             }
             QCoreApplication::quit();
         });
+    }
+    if (parser.isSet(recordDemoOption)) {
+        const QString strDir = parser.value(recordDemoOption);
+        QTimer::singleShot(1500, pWindow,
+                           [&] { DemoRecording::Start(pWindow, *pSite, strDir, iExitCode); });
     }
     const int iLoopCode = app.exec();
 

@@ -1,0 +1,169 @@
+#include "DemoRecording.h"
+
+#include "LumGUI/LumMessageNotify.h"
+#include "LumGUI/LumSingleton.h"
+#include "SysCommon/QRealPlayCtrl.h"
+#include "SysCommon/QSystem.h"
+#include "sim/SimDeviceManager.h"
+#include "sim/SimMedia.h"
+#include "sim/SimSite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace DemoRecording {
+
+namespace {
+
+constexpr int kRecordMs = 2000;
+constexpr int kWaitMs = 10000;
+
+void Print(const QString& strLine)
+{
+    std::printf("%s\n", qPrintable(strLine));
+    std::fflush(stdout);
+}
+
+// The first camera of an online video device.
+std::string FirstCamera(const Sim::SimSite& site)
+{
+    for (const Sim::SimDevice_t& stuDevice : site.DeviceManager()->Devices()) {
+        if (stuDevice.iType == 1 && stuDevice.bOnline)
+            return std::to_string(stuDevice.iID) + "$1$0$1";
+    }
+    return std::string();
+}
+
+QWidget* FindPage(QWidget* pWindow)
+{
+    for (QWidget* pWidget : pWindow->findChildren<QWidget*>()) {
+        if (qstrcmp(pWidget->metaObject()->className(), "ACSMainControl") == 0)
+            return pWidget;
+    }
+    return nullptr;
+}
+
+bool Recording(QRealPlayCtrl* pGrid)
+{
+    Play_Wnd_Info stuInfo;
+    return pGrid->GetWndInfoByIndex(0, stuInfo) == 0 && stuInfo.bLocalRecord != 0;
+}
+
+// Polls fnDone every 50 ms; fnThen(true) once it holds, fnThen(false) after kWaitMs.
+void WaitFor(QObject* pContext, std::function<bool()> fnDone, std::function<void(bool)> fnThen)
+{
+    auto pClock = std::make_shared<QElapsedTimer>();
+    pClock->start();
+    auto pTimer = new QTimer(pContext);
+    QObject::connect(pTimer, &QTimer::timeout, pContext, [=] {
+        const bool bDone = fnDone();
+        if (!bDone && pClock->elapsed() < kWaitMs)
+            return;
+        pTimer->deleteLater();
+        pTimer->stop();
+        fnThen(bDone);
+    });
+    pTimer->start(50);
+}
+
+// Prints the page's own notifications, which the host shows as they come.
+class PageNotes : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+public slots:
+    void OnNotification(QString strTitle, QString strContext, int)
+    {
+        Print(QStringLiteral("page: %1: %2").arg(strTitle, strContext));
+    }
+};
+
+} // namespace
+
+QCommandLineOption Option()
+{
+    return QCommandLineOption(
+        QStringLiteral("record-demo"),
+        QStringLiteral("Record a camera's window for a while and snapshot it, writing below DIR "
+                       "(Record/, Picture/); print the files and exit."),
+        QStringLiteral("DIR"));
+}
+
+void Start(QWidget* pWindow, Sim::SimSite& site, const QString& strDir, int& iExitCode)
+{
+    const QString strRoot = QDir(strDir).absoluteFilePath(QStringLiteral("Record"));
+    const QString strPictures = QDir(strDir).absoluteFilePath(QStringLiteral("Picture"));
+    QDir().mkpath(strPictures);
+    QSystem::GetInstance()->strRecordPath = strRoot;
+    Sim::SimMediaServices* pMedia = site.Media();
+    pMedia->PicAccessCtrl()->SetFolder(strPictures);
+    QObject::connect(LumGUI::LumSingleton<LumGUI::LumMessageNotify>::Instance(),
+                     &LumGUI::LumMessageNotify::SignalNotificationAdded, pWindow,
+                     [](int, const QString& strTitle, const QString& strText) {
+                         Print(QStringLiteral("host: %1: %2").arg(strTitle, strText));
+                     });
+    const auto fail = [&iExitCode](const QString& strWhy) {
+        Print(QStringLiteral("record demo failed: %1").arg(strWhy));
+        iExitCode = 1;
+        QCoreApplication::quit();
+    };
+
+    QWidget* pPage = FindPage(pWindow);
+    auto* pGrid = pWindow->findChild<QRealPlayCtrl*>();
+    const std::string strCamera = FirstCamera(site);
+    if (!pPage || !pGrid || strCamera.empty())
+        return fail(QStringLiteral("no page, grid or camera"));
+    QObject::connect(pPage, SIGNAL(sgnNotification(QString, QString, int)), new PageNotes(pPage),
+                     SLOT(OnNotification(QString, QString, int)));
+    // The page keeps its video area hidden until asked for the view.
+    QMetaObject::invokeMethod(pPage, "OnShowListOrWindow", Q_ARG(int, 1));
+    if (pGrid->OpenVideo(1, strCamera.c_str(), 1, 0, true, false, true, -1, -1) != 0)
+        return fail(QStringLiteral("the camera did not open"));
+    Print(QStringLiteral("recording %1 in window 1").arg(QString::fromStdString(strCamera)));
+    pGrid->ClickToolBarButton(0, 0);
+    WaitFor(
+        pWindow, [pGrid] { return Recording(pGrid); },
+        [=](bool bStarted) {
+            if (!bStarted)
+                return fail(QStringLiteral("the record did not start"));
+            QTimer::singleShot(kRecordMs, pWindow, [=] {
+                pGrid->ClickToolBarButton(0, 0);
+                pGrid->ClickToolBarButton(0, 1);
+                WaitFor(
+                    pWindow,
+                    [=] {
+                        return !pMedia->PicAccessCtrl()->WrittenFiles().isEmpty() &&
+                               pMedia->record.OpenRecordCount() == 0;
+                    },
+                    [=](bool bDone) {
+                        const QStringList listRecords = pMedia->record.WrittenFiles();
+                        const QStringList listPictures = pMedia->PicAccessCtrl()->WrittenFiles();
+                        if (!bDone || listRecords.isEmpty() || listPictures.isEmpty())
+                            return fail(QStringLiteral("no record file or no picture"));
+                        for (const QString& strFile : listRecords + listPictures) {
+                            const QFileInfo file(strFile);
+                            if (!file.exists() || file.size() == 0)
+                                return fail(QStringLiteral("%1 is missing").arg(strFile));
+                            Print(QStringLiteral("written: %1 (%2 bytes)")
+                                      .arg(file.absoluteFilePath())
+                                      .arg(file.size()));
+                        }
+                        QCoreApplication::quit();
+                    });
+            });
+        });
+}
+
+} // namespace DemoRecording
+
+#include "DemoRecording.moc"
