@@ -42,26 +42,41 @@ bool ReadSeparator(const char*& p)
     return true;
 }
 
-} // namespace
-
-int GetDevIdAndChannelId(const char* szChannelID, int64_t& iDeviceID, int& iChannelNo)
+bool IsInt(long long iValue)
 {
-    if (!szChannelID)
-        return -1;
-    const char* p = szChannelID;
+    return iValue >= INT_MIN && iValue <= INT_MAX;
+}
+
+// "device$unit type$unit number$channel"; the last three must fit an int.
+struct ChannelFields_t
+{
     long long iDevice = 0;
     long long iUnitType = 0;
     long long iUnitNo = 0;
     long long iChannel = 0;
-    if (!ReadNumber(p, iDevice) || !ReadSeparator(p) || !ReadNumber(p, iUnitType) ||
-        !ReadSeparator(p) || !ReadNumber(p, iUnitNo) || !ReadSeparator(p) ||
-        !ReadNumber(p, iChannel))
+};
+
+bool ReadChannelID(const char* szChannelID, ChannelFields_t& stuFields)
+{
+    if (!szChannelID)
+        return false;
+    const char* p = szChannelID;
+    return ReadNumber(p, stuFields.iDevice) && ReadSeparator(p) &&
+           ReadNumber(p, stuFields.iUnitType) && ReadSeparator(p) &&
+           ReadNumber(p, stuFields.iUnitNo) && ReadSeparator(p) &&
+           ReadNumber(p, stuFields.iChannel) && IsInt(stuFields.iUnitType) &&
+           IsInt(stuFields.iUnitNo) && IsInt(stuFields.iChannel);
+}
+
+} // namespace
+
+int GetDevIdAndChannelId(const char* szChannelID, int64_t& iDeviceID, int& iChannelNo)
+{
+    ChannelFields_t stuFields;
+    if (!ReadChannelID(szChannelID, stuFields))
         return -1;
-    if (iUnitType < INT_MIN || iUnitType > INT_MAX || iUnitNo < INT_MIN || iUnitNo > INT_MAX ||
-        iChannel < INT_MIN || iChannel > INT_MAX)
-        return -1;
-    iDeviceID = static_cast<int64_t>(iDevice);
-    iChannelNo = static_cast<int>(iChannel);
+    iDeviceID = static_cast<int64_t>(stuFields.iDevice);
+    iChannelNo = static_cast<int>(stuFields.iChannel);
     return 0;
 }
 
@@ -141,25 +156,18 @@ void GetDeviceNameAndChannelName(const std::string& strChannelID, std::string& s
 {
     strDeviceName.clear();
     strChannelName.clear();
-    const char* p = strChannelID.c_str();
-    long long iDevice = 0;
-    long long iUnitType = 0;
-    long long iUnitNo = 0;
-    long long iChannel = 0;
-    if (!ReadNumber(p, iDevice) || !ReadSeparator(p) || !ReadNumber(p, iUnitType) ||
-        !ReadSeparator(p) || !ReadNumber(p, iUnitNo) || !ReadSeparator(p) ||
-        !ReadNumber(p, iChannel) || iUnitType < INT_MIN || iUnitType > INT_MAX ||
-        iChannel < INT_MIN || iChannel > INT_MAX)
+    ChannelFields_t stuFields;
+    if (!ReadChannelID(strChannelID.c_str(), stuFields))
         return;
     std::lock_guard<std::mutex> lock(g_mutexDevices);
     if (!g_pDevices)
         return;
-    KorvLogic::IDevice* pDevice = g_pDevices->GetDevice(static_cast<int64_t>(iDevice));
+    KorvLogic::IDevice* pDevice = g_pDevices->GetDevice(static_cast<int64_t>(stuFields.iDevice));
     if (!pDevice)
         return;
     strDeviceName = pDevice->GetDeviceName() ? pDevice->GetDeviceName() : "";
-    KorvLogic::IChannel* pChannel =
-        pDevice->GetChannel(static_cast<int>(iUnitType), static_cast<int>(iChannel));
+    KorvLogic::IChannel* pChannel = pDevice->GetChannel(static_cast<int>(stuFields.iUnitType),
+                                                        static_cast<int>(stuFields.iChannel));
     if (pChannel) {
         strChannelName = pChannel->GetChannelName() ? pChannel->GetChannelName() : "";
         pChannel->Release();
