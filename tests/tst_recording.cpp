@@ -15,12 +15,14 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -180,11 +182,44 @@ const QString kFailed = QStringLiteral("Window1 local record failed.");
 
 } // namespace
 
+// What a stream listener heard, and on which thread.
+class StreamEar : public Vexa::IRealStreamListener
+{
+public:
+    int OnExceptionStatus(int iStatus, int iStreamHandle) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        listHeard.append(QStringLiteral("%1,%2").arg(iStatus).arg(iStreamHandle));
+        bOnOtherThread = bOnOtherThread || QThread::currentThread() != qApp->thread();
+        bBeforeReturn = bBeforeReturn || !bOpenReturned;
+        if (fnBlock)
+            fnBlock();
+        bReportDone = true;
+        return 0;
+    }
+    QStringList Heard()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return listHeard;
+    }
+
+    std::mutex mutex;
+    QStringList listHeard;
+    bool bOnOtherThread = false;
+    bool bBeforeReturn = false;
+    std::atomic<bool> bOpenReturned{false};
+    std::atomic<bool> bReportDone{false};
+    std::function<void()> fnBlock;
+};
+
 class TestRecording : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void streamReports_data();
+    void streamReports();
+    void closeWaitsForRunningReport();
     void recordFolder_data();
     void recordFolder();
     void hostileDeviceNames_data();
@@ -212,6 +247,97 @@ private slots:
     void soundAndTalk_data();
     void soundAndTalk();
 };
+
+void TestRecording::streamReports_data()
+{
+    QTest::addColumn<Report>("report");
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<bool>("beforeReturn");
+    QTest::newRow("success") << Report::Success << 1 << QStringList{"0,1"} << false;
+    QTest::newRow("failure") << Report::Failure << 1 << QStringList{"5,1"} << false;
+    QTest::newRow("before return") << Report::BeforeReturn << 1 << QStringList{"0,1"} << true;
+    QTest::newRow("failure before return")
+        << Report::FailureBeforeReturn << 1 << QStringList{"5,1"} << true;
+    QTest::newRow("late") << Report::Late << 1 << QStringList{"0,1"} << false;
+    QTest::newRow("never") << Report::Never << 1 << QStringList{} << false;
+    QTest::newRow("open fails") << Report::OpenFails << -1 << QStringList{} << false;
+}
+
+// The simulated stream component the recording relies on: one report per stream, from its own
+// thread, as scripted.
+void TestRecording::streamReports()
+{
+    QFETCH(Report, report);
+    QFETCH(int, handle);
+    QFETCH(QStringList, heard);
+    QFETCH(bool, beforeReturn);
+    Sim::SimRealStreamComponent streams;
+    StreamEar ear;
+    streams.AddListener(&ear, &ear);
+    streams.SetFailureStatus(5);
+    streams.ScriptOpens({report});
+    QCOMPARE(streams.OpenStream("7$1$0$1", 1, nullptr, nullptr, nullptr, -1, -1), handle);
+    ear.bOpenReturned = true;
+    if (report == Report::Late) {
+        streams.WaitForReports();
+        QVERIFY(ear.Heard().isEmpty());
+        QCOMPARE(streams.ReleaseLateReports(), 1);
+    }
+    streams.WaitForReports();
+    QCOMPARE(ear.Heard(), heard);
+    QCOMPARE(ear.bOnOtherThread, !heard.isEmpty());
+    QCOMPARE(ear.bBeforeReturn, beforeReturn);
+    QCOMPARE(streams.OpenStreamCount(), handle > 0 ? 1 : 0);
+    QCOMPARE(streams.CloseStream(handle), handle > 0 ? 0 : -1);
+    QCOMPARE(streams.OpenStreamCount(), 0);
+    // A late report of a stream closed first is dropped.
+    streams.ScriptOpens({Report::Late});
+    const int iLate = streams.OpenStream("7$1$0$1", 1, nullptr, nullptr, nullptr, -1, -1);
+    streams.CloseStream(iLate);
+    QCOMPARE(streams.ReleaseLateReports(), 0);
+    streams.WaitForReports();
+    QCOMPARE(ear.Heard(), heard);
+    streams.RemoveListener(&ear, &ear);
+}
+
+// CloseStream returns only once a running report of that stream is over, as real components
+// do: the page must never close while holding what its report needs.
+void TestRecording::closeWaitsForRunningReport()
+{
+    Sim::SimRealStreamComponent streams;
+    StreamEar ear;
+    QSemaphore semInReport;
+    QSemaphore semGoOn;
+    ear.fnBlock = [&] {
+        semInReport.release();
+        semGoOn.acquire();
+    };
+    streams.AddListener(&ear, &ear);
+    streams.ScriptOpens({Report::Late});
+    const int iHandle = streams.OpenStream("7$1$0$1", 1, nullptr, nullptr, nullptr, -1, -1);
+    Watchdog watchdog(20, "close while a report runs");
+    QCOMPARE(streams.ReleaseLateReports(), 1);
+    QVERIFY(semInReport.tryAcquire(1, 10000));
+    std::atomic<bool> bClosed{false};
+    std::atomic<bool> bDoneAtClose{false};
+    std::thread closer([&] {
+        streams.CloseStream(iHandle);
+        bDoneAtClose = ear.bReportDone.load();
+        bClosed = true;
+    });
+    // Lets the report go and the closer end on every way out of the test.
+    const std::unique_ptr<void, std::function<void(void*)>> release(&closer, [&](void*) {
+        semGoOn.release();
+        closer.join();
+    });
+    QTRY_VERIFY(streams.Calls().contains(QStringLiteral("CloseStream(%1)").arg(iHandle)));
+    QVERIFY(!bClosed);
+    semGoOn.release();
+    QTRY_VERIFY(bClosed);
+    QVERIFY(bDoneAtClose);
+    streams.RemoveListener(&ear, &ear);
+}
 
 void TestRecording::recordFolder_data()
 {
