@@ -167,9 +167,18 @@ void ACSMainControl::StartRecordOfSlot(int iWnd, const LocalRecordSlot& stuSlot)
         FailRecordOfSlot(iWnd, stuSlot.iStreamHandle, iRecord > 0 ? iRecord : -1);
         return;
     }
+    bool bStillHeld = false;
     {
         kest::DLockGuard lock(m_mutexRecord);
-        m_stuRecordSlots[iWnd].iRecordHandle = iRecord;
+        LocalRecordSlot& stuHeld = m_stuRecordSlots[iWnd];
+        bStillHeld = stuHeld.iStreamHandle == stuSlot.iStreamHandle && stuHeld.iRecordHandle == -1;
+        if (bStillHeld)
+            stuHeld.iRecordHandle = iRecord;
+    }
+    if (!bStillHeld) {
+        // The window let go of the stream while the record was made: the record goes too.
+        m_pRecordComp->StopRecord(iRecord);
+        return;
     }
     emit SignalStartRecord(iWnd);
     AnnounceRecord(iWnd, true);
