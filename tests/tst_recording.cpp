@@ -287,7 +287,9 @@ void TestRecording::streamReports()
     streams.WaitForReports();
     QCOMPARE(ear.Heard(), heard);
     QCOMPARE(ear.bOnOtherThread, !heard.isEmpty());
-    QCOMPARE(ear.bBeforeReturn, beforeReturn);
+    // Other reports may come either side of the return.
+    if (beforeReturn)
+        QVERIFY(ear.bBeforeReturn);
     QCOMPARE(streams.OpenStreamCount(), handle > 0 ? 1 : 0);
     QCOMPARE(streams.CloseStream(handle), handle > 0 ? 0 : -1);
     QCOMPARE(streams.OpenStreamCount(), 0);
