@@ -98,9 +98,11 @@ class RecordingSite
 {
 public:
     explicit RecordingSite(const QString& strDeviceName = QStringLiteral("Gate"),
-                           qint64 iDeviceID = 7)
+                           qint64 iDeviceID = 7, const std::string& strMissingService = {})
         : m_iDeviceID(iDeviceID), m_fixture(SiteJson(strDeviceName, iDeviceID))
     {
+        if (!strMissingService.empty())
+            m_fixture.SetServiceMissing(strMissingService);
         m_strOldRoot = QSystem::GetInstance()->strRecordPath;
         QSystem::GetInstance()->strRecordPath = m_dirRecords.path();
         m_pPage = m_fixture.BuildPage();
@@ -227,6 +229,8 @@ private slots:
     void recordsToFile();
     void recordFailures_data();
     void recordFailures();
+    void missingComponents_data();
+    void missingComponents();
     void failureWhileRecording();
     void reportsNoSlotHolds();
     void repeatedReport();
@@ -508,6 +512,44 @@ void TestRecording::recordFailures()
     if (failure == "start")
         QCOMPARE(CountPrefix(pMedia->record.Calls(), "StopRecord(1)"), 1);
     QVERIFY(pMedia->record.WrittenFiles().isEmpty());
+}
+
+void TestRecording::missingComponents_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<bool>("records");
+    QTest::addColumn<bool>("captures");
+    QTest::newRow("stream types") << "GetStreamTypeManager" << false << true;
+    QTest::newRow("streams") << "GetRealStreamComponent" << false << true;
+    QTest::newRow("record component") << "GetRecordComponent" << false << true;
+    QTest::newRow("record service") << "GetRecordService" << false << true;
+    QTest::newRow("devices") << "GetDeviceManager" << false << true;
+    QTest::newRow("picture service") << "GetPicAccessCtrl" << true << false;
+}
+
+// Without a component it needs an operation does nothing and reports nothing.
+void TestRecording::missingComponents()
+{
+    QFETCH(QString, service);
+    QFETCH(bool, records);
+    QFETCH(bool, captures);
+    RecordingSite site(QStringLiteral("Gate"), 7, service.toStdString());
+    site.Page()->ToggleLocalRecord(0);
+    if (records) {
+        QTRY_VERIFY(site.Recording(0));
+        site.Page()->ToggleLocalRecord(0);
+        QCOMPARE(site.Media()->record.WrittenFiles().size(), 1);
+    } else {
+        site.Media()->realStream.WaitForReports();
+        QCoreApplication::processEvents();
+        QVERIFY(site.Notes().isEmpty());
+        QVERIFY(!site.Recording(0));
+        QVERIFY(site.Media()->realStream.Calls().filter("OpenStream").isEmpty());
+        QVERIFY(site.Media()->record.Calls().filter("Record(").isEmpty());
+    }
+    QVERIFY(site.AllClosed());
+    site.Page()->CaptureWindow(0);
+    QCOMPARE(site.Media()->PicAccessCtrl()->WrittenFiles().size(), captures ? 1 : 0);
 }
 
 void TestRecording::failureWhileRecording()

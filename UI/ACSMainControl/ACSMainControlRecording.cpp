@@ -55,7 +55,9 @@ void ACSMainControl::ToggleLocalRecord(int iWnd)
 {
     Vexa::IRealStreamComponent* pStreams = m_stuHost.m_pRealStreamComponent;
     KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
-    if (!IsWndIndex(iWnd) || !m_pRecordComp || !pStreams || !pDevices || !m_pRealPlayCtrl)
+    IStreamTypeManager* pStreamTypes = m_stuHost.m_pStreamTypeManager;
+    if (!IsWndIndex(iWnd) || !m_pRecordComp || !pStreams || !pStreamTypes || !pDevices ||
+        !m_pRealPlayCtrl)
         return;
     Play_Wnd_Info stuInfo;
     if (m_pRealPlayCtrl->GetWndInfo(iWnd, stuInfo) != 0)
@@ -92,8 +94,7 @@ void ACSMainControl::ToggleLocalRecord(int iWnd)
         AnnounceRecord(iWnd, false);
         return;
     }
-    if (m_stuHost.m_pStreamTypeManager)
-        m_stuHost.m_pStreamTypeManager->SetStreamType(iDeviceID, iChannelNo, stuInfo.iStreamType);
+    pStreamTypes->SetStreamType(iDeviceID, iChannelNo, stuInfo.iStreamType);
     Vexa::IDataSink* pSink = m_pRecordComp->GetDataSink();
     const int iStream =
         pStreams->OpenStream(stuInfo.strChannelID.c_str(), stuInfo.iStreamType, pSink,
