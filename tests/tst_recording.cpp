@@ -62,15 +62,17 @@ private:
     std::thread m_thread;
 };
 
-QByteArray SiteJson(const QString& strDeviceName, qint64 iDeviceID)
+// A video device (type 1) with two cameras, or an access-control device (12) with two doors.
+QByteArray SiteJson(const QString& strDeviceName, qint64 iDeviceID, int iType = 1)
 {
     QJsonObject device{
-        {"id", iDeviceID},
-        {"name", strDeviceName},
-        {"type", 1},
-        {"online", true},
-        {"videoChannels", QJsonArray{QJsonObject{{"no", 1}, {"name", "Gate Camera"}},
-                                     QJsonObject{{"no", 2}, {"name", "Yard Camera"}}}}};
+        {"id", iDeviceID}, {"name", strDeviceName}, {"type", iType}, {"online", true}};
+    if (iType == 12)
+        device.insert("doors", QJsonArray{QJsonObject{{"no", 1}, {"name", "Front Door"}},
+                                          QJsonObject{{"no", 2}, {"name", "Back Door"}}});
+    else
+        device.insert("videoChannels", QJsonArray{QJsonObject{{"no", 1}, {"name", "Gate Camera"}},
+                                                  QJsonObject{{"no", 2}, {"name", "Yard Camera"}}});
     QJsonObject site{
         {"devices", QJsonArray{device}},
         {"groups",
@@ -98,8 +100,9 @@ class RecordingSite
 {
 public:
     explicit RecordingSite(const QString& strDeviceName = QStringLiteral("Gate"),
-                           qint64 iDeviceID = 7, const std::string& strMissingService = {})
-        : m_iDeviceID(iDeviceID), m_fixture(SiteJson(strDeviceName, iDeviceID))
+                           qint64 iDeviceID = 7, const std::string& strMissingService = {},
+                           int iDeviceType = 1)
+        : m_iDeviceID(iDeviceID), m_fixture(SiteJson(strDeviceName, iDeviceID, iDeviceType))
     {
         if (!strMissingService.empty())
             m_fixture.SetServiceMissing(strMissingService);
@@ -227,6 +230,8 @@ private slots:
     void hostileDeviceNames_data();
     void hostileDeviceNames();
     void recordsToFile();
+    void recordNamesByDeviceType_data();
+    void recordNamesByDeviceType();
     void recordFailures_data();
     void recordFailures();
     void missingComponents_data();
@@ -470,6 +475,39 @@ void TestRecording::recordsToFile()
     const QImage frame = QImage::fromData(bytes.left(bytes.indexOf(soi, 1)), "JPG");
     QCOMPARE(frame.size(), QSize(320, 180));
     QVERIFY(site.AllClosed());
+}
+
+void TestRecording::recordNamesByDeviceType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<qlonglong>("id");
+    QTest::addColumn<QString>("channel");
+    QTest::newRow("video device") << 1 << 7LL << "Yard Camera";
+    QTest::newRow("access-control device") << 12 << 7LL << "Back Door";
+    QTest::newRow("id above 2^31") << 1 << 5000000000LL << "Yard Camera";
+}
+
+// The record is filed under the device's name and its channel's: a door's name on an
+// access-control device.
+void TestRecording::recordNamesByDeviceType()
+{
+    QFETCH(int, type);
+    QFETCH(qlonglong, id);
+    QFETCH(QString, channel);
+    RecordingSite site(QStringLiteral("Gate"), id, {}, type);
+    QVERIFY(site.StartRecording(1));
+    const QString strFolder =
+        QStringLiteral("%1/Gate_%2@%3/")
+            .arg(site.RecordRoot(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))
+            .arg(id);
+    QCOMPARE(site.Media()->record.Calls().filter("CreateRecord("),
+             QStringList{QStringLiteral("CreateRecord(1,\"%1$1$0$2\",1,\"%2\",\"Gate\",\"%3\",1)")
+                             .arg(id)
+                             .arg(strFolder, channel)});
+    site.Page()->ToggleLocalRecord(1);
+    QVERIFY(site.AllClosed());
+    QCOMPARE(site.Media()->record.WrittenFiles().size(), 1);
+    QVERIFY(site.Media()->record.WrittenFiles().first().startsWith(strFolder));
 }
 
 void TestRecording::recordFailures_data()
