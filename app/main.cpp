@@ -1,6 +1,7 @@
 // Demo host: loads the plug-in the way the real host does, over a simulated site.
 
 #include "DemoHostWindow.h"
+#include "DemoVideo.h"
 
 #include "LumGUI/LumGUI.h"
 #include "LumPluginAPI/IAbstractUI.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[])
         QStringLiteral("Rate of the simulated site's access events (0: none)."),
         QStringLiteral("N"), QStringLiteral("2"));
     parser.addOptions({pluginOption, siteOption, skinOption, snapshotOption, eventsOption});
+    parser.addOption(DemoVideo::Option());
     parser.process(app);
 
     LumGUI::SetSkinVersion(parser.value(skinOption));
@@ -151,6 +153,8 @@ int main(int argc, char* argv[])
     pWindow->AddPage(pPage);
     pWindow->resize(1440, 900);
     pWindow->show();
+    if (parser.isSet(DemoVideo::Option().names().first()))
+        DemoVideo::Start(pWindow);
 
     // A gentle stream, started once the page has asked for its door states.
     const int iEventsPerSecond = parser.value(eventsOption).toInt();
