@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFont>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,7 @@ public:
 
     int Windows() const { return m_nWnds; }
     QSize GridSize() const { return m_pPage->GetRealPlayCtrl()->size(); }
+    QFont GridFont() const { return m_pPage->GetRealPlayCtrl()->WindowWidget(0)->font(); }
     // Page 1 and back to page 0 through the page bar, ms.
     double TurnAndBack()
     {
@@ -96,18 +98,22 @@ private:
     int m_nWnds = 0;
 };
 
-// The grid alone, the console's grid size and split, opened and closed directly.
+// The grid alone, the console's grid size, font and split, opened and closed directly.
 class BareGrid
 {
 public:
-    BareGrid(int nWnds, const QSize& size)
+    BareGrid(int nWnds, const QSize& size, const QFont& font) : m_grid(&m_host)
     {
+        // A plain top-level holds it, as the host's window holds the page; the page's skin
+        // gives the pictures' texts their font.
+        m_host.setFont(font);
+        m_host.resize(size);
         m_grid.resize(size);
         // Set up as the console sets its grid up.
         m_grid.m_bAutoOpenSound = false;
         m_grid.SplitVideoClient(nWnds);
         m_grid.SetCallLogEnabled(false);
-        m_grid.show();
+        m_host.show();
         m_nWnds = m_grid.GetSmartWndSplitNum();
         Open(0);
     }
@@ -129,6 +135,7 @@ private:
                              -1);
         WaitFirstFrames(&m_grid, m_nWnds);
     }
+    QWidget m_host;
     QRealPlayCtrlWithPageBar m_grid;
     int m_nWnds = 0;
 };
@@ -143,7 +150,7 @@ int main(int argc, char** argv)
 
     {
         Console console(64);
-        BareGrid grid(64, console.GridSize());
+        BareGrid grid(64, console.GridSize(), console.GridFont());
         const Bench::Figure_t stuFigure = Bench::Interleave(
             nRuns, [&] { return console.TurnAndBack(); }, [&] { return grid.TurnAndBack(); });
         Bench::Print("video_page_64", stuFigure);
