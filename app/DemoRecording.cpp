@@ -127,9 +127,15 @@ void Start(QWidget* pWindow, Sim::SimSite& site, const QString& strDir, int& iEx
                      SLOT(OnNotification(QString, QString, int)));
     // The page keeps its video area hidden until asked for the view.
     QMetaObject::invokeMethod(pPage, "OnShowListOrWindow", Q_ARG(int, 1));
-    if (pGrid->OpenVideo(1, strCamera.c_str(), 1, 0, true, false, true, -1, -1) != 0)
-        return fail(QStringLiteral("the camera did not open"));
-    Print(QStringLiteral("recording %1 in window 1").arg(QString::fromStdString(strCamera)));
+    // What window 1 shows (a door's camera, with --video), else the first camera.
+    Play_Wnd_Info stuWnd;
+    if (pGrid->GetWndInfoByIndex(0, stuWnd) != 0 || stuWnd.iPlayState != 1) {
+        if (pGrid->OpenVideo(1, strCamera.c_str(), 1, 0, true, false, true, -1, -1) != 0)
+            return fail(QStringLiteral("the camera did not open"));
+        pGrid->GetWndInfoByIndex(0, stuWnd);
+    }
+    Print(QStringLiteral("recording %1 in window 1")
+              .arg(QString::fromStdString(stuWnd.strChannelID)));
     pGrid->ClickToolBarButton(0, 0);
     WaitFor(
         pWindow, [pGrid] { return Recording(pGrid); },

@@ -2,6 +2,7 @@
 
 #include "DemoHostWindow.h"
 #include "DemoRecording.h"
+#include "DemoVideo.h"
 
 #include "LumGUI/LumGUI.h"
 #include "LumPluginAPI/IAbstractUI.h"
@@ -91,6 +92,7 @@ int main(int argc, char* argv[])
         QStringLiteral("Rate of the simulated site's access events (0: none)."),
         QStringLiteral("N"), QStringLiteral("2"));
     parser.addOptions({pluginOption, siteOption, skinOption, snapshotOption, eventsOption});
+    parser.addOption(DemoVideo::Option());
     const QCommandLineOption recordDemoOption = DemoRecording::Option();
     parser.addOption(recordDemoOption);
     parser.process(app);
@@ -154,6 +156,8 @@ int main(int argc, char* argv[])
     pWindow->AddPage(pPage);
     pWindow->resize(1440, 900);
     pWindow->show();
+    if (parser.isSet(DemoVideo::Option().names().first()))
+        DemoVideo::Start(pWindow);
 
     // A gentle stream, started once the page has asked for its door states.
     const int iEventsPerSecond = parser.value(eventsOption).toInt();

@@ -502,6 +502,8 @@ private:
     friend class TestConsoleTrees;
 
     // Video area (ACSMainControlVideo.cpp).
+    friend class TestVideoArea;
+
 public:
     // The grid's listener (GUI thread).
     int OnClickWnd(int iWnd) override;
