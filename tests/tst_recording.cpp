@@ -734,6 +734,15 @@ void TestRecording::stopWindow()
     QVERIFY(!site.Recording(1));
     QCOMPARE(site.Notes(), QStringList{"Window2 local record start."});
     QVERIFY(site.AllClosed());
+
+    // A window marked as recording whose record names no file: the mark goes, nothing is said.
+    site.Grid()->UpdateLocalRecState(0, 1);
+    site.Page()->ToggleLocalRecord(0);
+    QCOMPARE(spyStop.count(), 2);
+    QCOMPARE(spyStop.at(1).at(0).toInt(), 0);
+    QVERIFY(!site.Recording(0));
+    QCOMPARE(site.Notes(), QStringList{"Window2 local record start."});
+    QVERIFY(site.AllClosed());
 }
 
 void TestRecording::exchangeMovesRecording()
