@@ -362,6 +362,10 @@ void TestRecording::recordFolder_data()
                                  << "Gate" << 7LL << "/srv/rec/Gate_20261219@7/";
     QTest::newRow("one trailing off") << "/srv/rec//"
                                       << "Gate" << 7LL << "/srv/rec//Gate_20261219@7/";
+    QTest::newRow("current folder") << "."
+                                    << "Gate" << 7LL << "./Gate_20261219@7/";
+    QTest::newRow("relative") << "./Record/"
+                              << "Gate" << 7LL << "./Record/Gate_20261219@7/";
     QTest::newRow("large id") << "/r"
                               << "Gate" << 5000000000LL << "/r/Gate_20261219@5000000000/";
     QTest::newRow("ordinary") << "/r"

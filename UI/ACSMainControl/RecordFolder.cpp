@@ -1,7 +1,5 @@
 #include "ACSMainControl/RecordFolder.h"
 
-#include <QDir>
-
 namespace RecordFolder {
 
 namespace {
@@ -43,18 +41,13 @@ QString MakeRecordFolder(const QString& strRoot, const QString& strDeviceName, c
         strBase.chop(1);
     if (strBase.trimmed().isEmpty() || strBase.count(QLatin1Char('/')) == strBase.size())
         return QString();
-    // One pass of arg: a "%2" in the name stays text.
-    const QString strFolder =
-        QStringLiteral("%1/%2_%3@%4/")
-            .arg(strBase, SafeDeviceName(strDeviceName), date.toString(QStringLiteral("yyyyMMdd")),
+    // Without separators and with its date suffix the name is never "." or "..": it is one
+    // folder right below the root whatever it held.
+    const QString strName =
+        QStringLiteral("%1_%2@%3")
+            .arg(SafeDeviceName(strDeviceName), date.toString(QStringLiteral("yyyyMMdd")),
                  QString::number(static_cast<qlonglong>(iDeviceID)));
-    // The name is one folder below the root whatever it held.
-    const QString strClean = QDir::cleanPath(strFolder);
-    const QString strCleanBase = QDir::cleanPath(strBase);
-    if (!strClean.startsWith(strCleanBase + QLatin1Char('/')) ||
-        strClean.mid(strCleanBase.size() + 1).contains(QLatin1Char('/')))
-        return QString();
-    return strFolder;
+    return strBase + QLatin1Char('/') + strName + QLatin1Char('/');
 }
 
 } // namespace RecordFolder
