@@ -88,7 +88,7 @@ QStringList Opens(const QStringList& listCalls)
     return list;
 }
 
-[[maybe_unused]] QString Video(const char* szChannel, int iStream, int iWnd)
+QString Video(const char* szChannel, int iStream, int iWnd)
 {
     return QStringLiteral("OpenVideo(1,%1,%2,%3,true,false,true,-1,-1)")
         .arg(QLatin1String(szChannel))
@@ -96,12 +96,12 @@ QStringList Opens(const QStringList& listCalls)
         .arg(iWnd);
 }
 
-[[maybe_unused]] QString Emap(qlonglong iMap, int iWnd)
+QString Emap(qlonglong iMap, int iWnd)
 {
     return QStringLiteral("OpenEmap(%1,%2,true)").arg(iMap).arg(iWnd);
 }
 
-[[maybe_unused]] QString Big(int iNo)
+QString Big(int iNo)
 {
     return QStringLiteral("%1$1$0$%2").arg(kBigDevice).arg(iNo);
 }
@@ -187,6 +187,7 @@ private slots:
     }
     void openNodes_data();
     void openNodes();
+    void groupLoopEmap();
     void treeOpenScale_data();
     void treeOpenScale();
     void openStream_data();
@@ -311,6 +312,20 @@ void TestVideoArea::openNodes()
         c.DoubleClick(region, kind, id);
     QCOMPARE(Opens(c.Grid()->Calls()), opens);
     QCOMPARE(c.BookEntries(), book);
+}
+
+// With e-maps shown in the group tree, a group's map takes the next window like its cameras.
+void TestVideoArea::groupLoopEmap()
+{
+    Console c;
+    c.page.m_pGroupTreeCtrl->HideNodeEmap(false);
+    c.Grid()->SetSelectWndByIndex(1);
+    c.DoubleClick(false, 1, 1);
+    QCOMPARE(Opens(c.Grid()->Calls()),
+             (QStringList{Video(Big(0).toLatin1(), 1, 1), Video("1$1$0$0", 1, 1),
+                          Video("1$1$0$1", 1, 1), Video("2$1$0$0", 1, 1), Video("3$1$0$0", 1, 1),
+                          Video("3$1$0$1", 1, 2), Emap(1, 3)}));
+    QCOMPARE(c.BookEntries(), (QStringList{"1:3$1$0$0:-1", "2:3$1$0$1:-1", "3:1:-2"}));
 }
 
 void TestVideoArea::treeOpenScale_data()
