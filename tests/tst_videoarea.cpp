@@ -200,7 +200,8 @@ private slots:
     void pageTurnAndSplitStopRecordings();
     void splitLayouts_data();
     void splitLayouts();
-    void splitWithoutService();
+    void missingServices_data();
+    void missingServices();
     void likeSplitRing();
     void splitPopupAndEditor();
     void menuByWindowState_data();
@@ -580,18 +581,57 @@ void TestVideoArea::splitLayouts()
     QCOMPARE(c.page.GetSliceBar()->PageCount(), 1);
 }
 
-void TestVideoArea::splitWithoutService()
+void TestVideoArea::missingServices_data()
 {
-    Sim::SimSiteData_t stuSite = MakeSite();
-    TreeSite::Host host(std::move(stuSite));
-    host.Site()->TarnManager()->SetServiceMissing("GetWndSplitInfo", true);
+    QTest::addColumn<QString>("getter");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("calls");
+    // The grid's button switches the window's zoom on before it tells the listener.
+    QTest::newRow("every service: the zoom button works")
+        << QString() << "zoom"
+        << QStringList{"SetIVSShowEnable(0,1)",
+                       "setDisplayRegionByMouseWheel(0,1,1,1,1,false,1,true)",
+                       "SetPaintRegionEnable_NOPTZ(0,false)",
+                       "setDrawLineZoom(0,false)",
+                       "SetIVSShowEnable(0,1)",
+                       "UpdateLocalRecState(0,16)"};
+    QTest::newRow("no split layouts: splits and the editor skipped") << "GetWndSplitInfo"
+                                                                     << "split" << QStringList();
+    QTest::newRow("no record service: zoom button does nothing") << "GetRecordService"
+                                                                 << "zoom" << QStringList();
+    QTest::newRow("no stream component: zoom button does nothing") << "GetRealStreamComponent"
+                                                                   << "zoom" << QStringList();
+    QTest::newRow("no render component: own size from the window record")
+        << "GetRenderComponent"
+        << "own size" << QStringList{"SwitchWndScale(0,0,1920,1080)"};
+}
+
+void TestVideoArea::missingServices()
+{
+    QFETCH(QString, getter);
+    QFETCH(QString, action);
+    QFETCH(QStringList, calls);
+    TreeSite::Host host;
+    if (!getter.isEmpty())
+        host.Site()->TarnManager()->SetServiceMissing(getter.toStdString(), true);
     FillHostManagerTable(&host.Managers(), g_HostManagerTable);
     ACSMainControl page;
     page.Init(&host.Managers());
-    page.OnNormalSplit(9);
-    page.OnCustomSplit(101);
-    page.OnEditSplit();
-    QCOMPARE(page.GetRealPlayCtrl()->GetSmartWndSplitNum(), 4);
+    QRealPlayCtrl* pGrid = page.GetRealPlayCtrl();
+    page.OpenVideoInWnd("3$1$0$1", 0);
+    pGrid->SetSelectWndByIndex(0);
+    pGrid->ClearCalls();
+    if (action == "split") {
+        page.OnNormalSplit(9);
+        page.OnCustomSplit(101);
+        page.OnEditSplit();
+        QCOMPARE(pGrid->GetSmartWndSplitNum(), 4);
+    } else if (action == "zoom") {
+        pGrid->ClickToolBarButton(0, 4);
+    } else {
+        page.OnVideoWndMenuAction(0, 9);
+    }
+    QCOMPARE(pGrid->Calls(), calls);
 }
 
 void TestVideoArea::likeSplitRing()
@@ -937,12 +977,13 @@ void TestVideoArea::toolBar_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("4 zoom on") << 4 << QStringList{"SetIVSShowEnable(1,0)",
-                                                   "SetWndInfoMapByhWndIndex(1)",
-                                                   "SetPaintRegionEnable_NOPTZ(1,true)",
-                                                   "setDrawLineZoom(1,true)",
-                                                   "SetIVSShowEnable(1,0)",
-                                                   "UpdateLocalRecState(1,17)"};
+    QTest::newRow("4 zoom, the window's zoom off")
+        << 4 << QStringList{"SetIVSShowEnable(1,0)",
+                            "SetWndInfoMapByhWndIndex(1)",
+                            "SetPaintRegionEnable_NOPTZ(1,true)",
+                            "setDrawLineZoom(1,true)",
+                            "SetIVSShowEnable(1,0)",
+                            "UpdateLocalRecState(1,17)"};
     QTest::newRow("5 instant replay") << 5 << QStringList{"OpenInstantReplay(1,true)"};
     QTest::newRow("6 close") << 6 << QStringList{"CloseVideoByWnd(1,true)"};
     QTest::newRow("42 e-map parent") << 42 << QStringList{"MapGotoParent(1)"};
