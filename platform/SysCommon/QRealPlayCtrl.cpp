@@ -514,7 +514,7 @@ void QRealPlayCtrl::SplitVideoClient(int iWndCount)
 
 int QRealPlayCtrl::GetWndSplitInfo(tagSplitInfo* pInfo) const
 {
-    if (!pInfo)
+    if (!pInfo || m_bSplitReadFails)
         return -1;
     *pInfo = m_stuSplit;
     return 0;
