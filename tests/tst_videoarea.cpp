@@ -198,6 +198,7 @@ private slots:
     void dropData();
     void pageTurn();
     void pageTurnAndSplitStopRecordings();
+    void pageBarWhenSplitReadFails();
     void splitLayouts_data();
     void splitLayouts();
     void missingServices_data();
@@ -530,6 +531,18 @@ void TestVideoArea::pageTurnAndSplitStopRecordings()
     QVERIFY(!c.BookEntries().contains("5:3$1$0$1:-1"));
     QVERIFY(c.BookEntries().contains("4:3$1$0$1:-1"));
     QCOMPARE(c.BookEntries().size(), 5);
+}
+
+// The page bar then counts pages by the windows the grid shows, not by none.
+void TestVideoArea::pageBarWhenSplitReadFails()
+{
+    Console c;
+    c.page.OnNormalSplit(9);
+    c.Grid()->SetSplitReadFails(true);
+    for (int w = 0; w < 12; ++w)
+        c.page.OpenVideoInWnd("3$1$0$1", w);
+    QCOMPARE(c.page.GetSliceBar()->PageCount(), 2);
+    c.Grid()->SetSplitReadFails(false);
 }
 
 void TestVideoArea::splitLayouts_data()
