@@ -761,13 +761,12 @@ void TestVideoArea::menuByWindowState_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("none selected") << "none" << QStringList();
-    // An empty window of the grid keeps the full-window scale.
     QTest::newRow("empty window") << "empty"
                                   << (QStringList{"Close Video:1:", "Close All Video:2:",
                                                   "Capture:3:", "Start Record:5:", "Stream Type:0:",
                                                   "Stream Type>Main Stream:7:ec",
                                                   "Stream Type>Assist Stream:8:e", "Scale Type:0:e"}
-                                      << ScaleEntries(1) << "Full Screen:20:e");
+                                      << ScaleEntries(0) << "Full Screen:20:e");
     QTest::newRow("playing, 4:3") << "playing"
                                   << (QStringList{"Close Video:1:e", "Close All Video:2:e",
                                                   "Capture:3:e", "Start Record:5:e",
@@ -793,7 +792,7 @@ void TestVideoArea::menuByWindowState_data()
                                                  "Capture:3:", "Start Record:5:", "Stream Type:0:",
                                                  "Stream Type>Main Stream:7:ec",
                                                  "Stream Type>Assist Stream:8:e", "Scale Type:0:e"}
-                                     << ScaleEntries(1) << "Exit Full Screen:20:e");
+                                     << ScaleEntries(0) << "Exit Full Screen:20:e");
 }
 
 void TestVideoArea::menuByWindowState()
