@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFont>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ public:
         m_nWnds = m_pPage->GetRealPlayCtrl()->GetSmartWndSplitNum();
         for (int i = 0; i < 2 * m_nWnds; ++i)
             m_pPage->GetVideoOpenManager()->AddOpenVideoInfo(i, ChannelOf(i), -1);
+        // The page bar learns of the second page as the book's other writers tell it.
+        m_pPage->OnRefreshSliceBtn();
         m_pPage->GetRealPlayCtrl()->SetCallLogEnabled(false);
         m_pPage->OnChangeCurrentWndPage(0);
         WaitFirstFrames(m_pPage->GetRealPlayCtrl(), m_nWnds);
@@ -86,6 +89,10 @@ public:
         timer.start();
         for (int iPage : {1, 0}) {
             m_pPage->GetSliceBar()->ClickPage(iPage);
+            if (m_pPage->CurrentWndPage() != iPage) {
+                std::fprintf(stderr, "bench_video: the page bar did not turn to page %d\n", iPage);
+                std::exit(1);
+            }
             WaitFirstFrames(m_pPage->GetRealPlayCtrl(), m_nWnds);
         }
         return timer.nsecsElapsed() / 1e6;

@@ -88,7 +88,7 @@ QStringList Opens(const QStringList& listCalls)
     return list;
 }
 
-[[maybe_unused]] QString Video(const char* szChannel, int iStream, int iWnd)
+QString Video(const char* szChannel, int iStream, int iWnd)
 {
     return QStringLiteral("OpenVideo(1,%1,%2,%3,true,false,true,-1,-1)")
         .arg(QLatin1String(szChannel))
@@ -96,12 +96,12 @@ QStringList Opens(const QStringList& listCalls)
         .arg(iWnd);
 }
 
-[[maybe_unused]] QString Emap(qlonglong iMap, int iWnd)
+QString Emap(qlonglong iMap, int iWnd)
 {
     return QStringLiteral("OpenEmap(%1,%2,true)").arg(iMap).arg(iWnd);
 }
 
-[[maybe_unused]] QString Big(int iNo)
+QString Big(int iNo)
 {
     return QStringLiteral("%1$1$0$%2").arg(kBigDevice).arg(iNo);
 }
@@ -187,6 +187,7 @@ private slots:
     }
     void openNodes_data();
     void openNodes();
+    void groupLoopEmap();
     void treeOpenScale_data();
     void treeOpenScale();
     void openStream_data();
@@ -197,9 +198,11 @@ private slots:
     void dropData();
     void pageTurn();
     void pageTurnAndSplitStopRecordings();
+    void pageBarWhenSplitReadFails();
     void splitLayouts_data();
     void splitLayouts();
-    void splitWithoutService();
+    void missingServices_data();
+    void missingServices();
     void likeSplitRing();
     void splitPopupAndEditor();
     void menuByWindowState_data();
@@ -311,6 +314,20 @@ void TestVideoArea::openNodes()
         c.DoubleClick(region, kind, id);
     QCOMPARE(Opens(c.Grid()->Calls()), opens);
     QCOMPARE(c.BookEntries(), book);
+}
+
+// With e-maps shown in the group tree, a group's map takes the next window like its cameras.
+void TestVideoArea::groupLoopEmap()
+{
+    Console c;
+    c.page.m_pGroupTreeCtrl->HideNodeEmap(false);
+    c.Grid()->SetSelectWndByIndex(1);
+    c.DoubleClick(false, 1, 1);
+    QCOMPARE(Opens(c.Grid()->Calls()),
+             (QStringList{Video(Big(0).toLatin1(), 1, 1), Video("1$1$0$0", 1, 1),
+                          Video("1$1$0$1", 1, 1), Video("2$1$0$0", 1, 1), Video("3$1$0$0", 1, 1),
+                          Video("3$1$0$1", 1, 2), Emap(1, 3)}));
+    QCOMPARE(c.BookEntries(), (QStringList{"1:3$1$0$0:-1", "2:3$1$0$1:-1", "3:1:-2"}));
 }
 
 void TestVideoArea::treeOpenScale_data()
@@ -516,6 +533,18 @@ void TestVideoArea::pageTurnAndSplitStopRecordings()
     QCOMPARE(c.BookEntries().size(), 5);
 }
 
+// The page bar then counts pages by the windows the grid shows, not by none.
+void TestVideoArea::pageBarWhenSplitReadFails()
+{
+    Console c;
+    c.page.OnNormalSplit(9);
+    c.Grid()->SetSplitReadFails(true);
+    for (int w = 0; w < 12; ++w)
+        c.page.OpenVideoInWnd("3$1$0$1", w);
+    QCOMPARE(c.page.GetSliceBar()->PageCount(), 2);
+    c.Grid()->SetSplitReadFails(false);
+}
+
 void TestVideoArea::splitLayouts_data()
 {
     QTest::addColumn<bool>("custom");
@@ -565,18 +594,57 @@ void TestVideoArea::splitLayouts()
     QCOMPARE(c.page.GetSliceBar()->PageCount(), 1);
 }
 
-void TestVideoArea::splitWithoutService()
+void TestVideoArea::missingServices_data()
 {
-    Sim::SimSiteData_t stuSite = MakeSite();
-    TreeSite::Host host(std::move(stuSite));
-    host.Site()->TarnManager()->SetServiceMissing("GetWndSplitInfo", true);
+    QTest::addColumn<QString>("getter");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("calls");
+    // The grid's button switches the window's zoom on before it tells the listener.
+    QTest::newRow("every service: the zoom button works")
+        << QString() << "zoom"
+        << QStringList{"SetIVSShowEnable(0,1)",
+                       "setDisplayRegionByMouseWheel(0,1,1,1,1,false,1,true)",
+                       "SetPaintRegionEnable_NOPTZ(0,false)",
+                       "setDrawLineZoom(0,false)",
+                       "SetIVSShowEnable(0,1)",
+                       "UpdateLocalRecState(0,16)"};
+    QTest::newRow("no split layouts: splits and the editor skipped") << "GetWndSplitInfo"
+                                                                     << "split" << QStringList();
+    QTest::newRow("no record service: zoom button does nothing") << "GetRecordService"
+                                                                 << "zoom" << QStringList();
+    QTest::newRow("no stream component: zoom button does nothing") << "GetRealStreamComponent"
+                                                                   << "zoom" << QStringList();
+    QTest::newRow("no render component: own size from the window record")
+        << "GetRenderComponent"
+        << "own size" << QStringList{"SwitchWndScale(0,0,1920,1080)"};
+}
+
+void TestVideoArea::missingServices()
+{
+    QFETCH(QString, getter);
+    QFETCH(QString, action);
+    QFETCH(QStringList, calls);
+    TreeSite::Host host;
+    if (!getter.isEmpty())
+        host.Site()->TarnManager()->SetServiceMissing(getter.toStdString(), true);
     FillHostManagerTable(&host.Managers(), g_HostManagerTable);
     ACSMainControl page;
     page.Init(&host.Managers());
-    page.OnNormalSplit(9);
-    page.OnCustomSplit(101);
-    page.OnEditSplit();
-    QCOMPARE(page.GetRealPlayCtrl()->GetSmartWndSplitNum(), 4);
+    QRealPlayCtrl* pGrid = page.GetRealPlayCtrl();
+    page.OpenVideoInWnd("3$1$0$1", 0);
+    pGrid->SetSelectWndByIndex(0);
+    pGrid->ClearCalls();
+    if (action == "split") {
+        page.OnNormalSplit(9);
+        page.OnCustomSplit(101);
+        page.OnEditSplit();
+        QCOMPARE(pGrid->GetSmartWndSplitNum(), 4);
+    } else if (action == "zoom") {
+        pGrid->ClickToolBarButton(0, 4);
+    } else {
+        page.OnVideoWndMenuAction(0, 9);
+    }
+    QCOMPARE(pGrid->Calls(), calls);
 }
 
 void TestVideoArea::likeSplitRing()
@@ -693,13 +761,12 @@ void TestVideoArea::menuByWindowState_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("none selected") << "none" << QStringList();
-    // An empty window of the grid keeps the full-window scale.
     QTest::newRow("empty window") << "empty"
                                   << (QStringList{"Close Video:1:", "Close All Video:2:",
                                                   "Capture:3:", "Start Record:5:", "Stream Type:0:",
                                                   "Stream Type>Main Stream:7:ec",
                                                   "Stream Type>Assist Stream:8:e", "Scale Type:0:e"}
-                                      << ScaleEntries(1) << "Full Screen:20:e");
+                                      << ScaleEntries(0) << "Full Screen:20:e");
     QTest::newRow("playing, 4:3") << "playing"
                                   << (QStringList{"Close Video:1:e", "Close All Video:2:e",
                                                   "Capture:3:e", "Start Record:5:e",
@@ -725,7 +792,7 @@ void TestVideoArea::menuByWindowState_data()
                                                  "Capture:3:", "Start Record:5:", "Stream Type:0:",
                                                  "Stream Type>Main Stream:7:ec",
                                                  "Stream Type>Assist Stream:8:e", "Scale Type:0:e"}
-                                     << ScaleEntries(1) << "Exit Full Screen:20:e");
+                                     << ScaleEntries(0) << "Exit Full Screen:20:e");
 }
 
 void TestVideoArea::menuByWindowState()
@@ -922,12 +989,13 @@ void TestVideoArea::toolBar_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("4 zoom on") << 4 << QStringList{"SetIVSShowEnable(1,0)",
-                                                   "SetWndInfoMapByhWndIndex(1)",
-                                                   "SetPaintRegionEnable_NOPTZ(1,true)",
-                                                   "setDrawLineZoom(1,true)",
-                                                   "SetIVSShowEnable(1,0)",
-                                                   "UpdateLocalRecState(1,17)"};
+    QTest::newRow("4 zoom, the window's zoom off")
+        << 4 << QStringList{"SetIVSShowEnable(1,0)",
+                            "SetWndInfoMapByhWndIndex(1)",
+                            "SetPaintRegionEnable_NOPTZ(1,true)",
+                            "setDrawLineZoom(1,true)",
+                            "SetIVSShowEnable(1,0)",
+                            "UpdateLocalRecState(1,17)"};
     QTest::newRow("5 instant replay") << 5 << QStringList{"OpenInstantReplay(1,true)"};
     QTest::newRow("6 close") << 6 << QStringList{"CloseVideoByWnd(1,true)"};
     QTest::newRow("42 e-map parent") << 42 << QStringList{"MapGotoParent(1)"};

@@ -437,7 +437,7 @@ void QVideoPlayDlg::mousePressEvent(QMouseEvent*)
 }
 
 QRealPlayCtrl::QRealPlayCtrl(QWidget* parent)
-    : QWidget(parent), m_vecWnds(k_iMaxWnd), m_vecScale(k_iMaxWnd, QVideoWindow::SCALE_FULL),
+    : QWidget(parent), m_vecWnds(k_iMaxWnd), m_vecScale(k_iMaxWnd, QVideoWindow::SCALE_ORIGINAL),
       m_vecRecState(k_iMaxWnd, 0)
 {
     for (int i = 0; i < k_iMaxWnd; ++i)
@@ -514,7 +514,7 @@ void QRealPlayCtrl::SplitVideoClient(int iWndCount)
 
 int QRealPlayCtrl::GetWndSplitInfo(tagSplitInfo* pInfo) const
 {
-    if (!pInfo)
+    if (!pInfo || m_bSplitReadFails)
         return -1;
     *pInfo = m_stuSplit;
     return 0;

@@ -188,8 +188,9 @@ public:
     // Splits into the host's usual layout of that many windows.
     void SplitVideoClient(int iWndCount);
     int GetSmartWndSplitNum() const { return m_stuSplit.iWndCount; }
-    // 0 and the current split.
+    // 0 and the current split; -1 (nothing filled) while a test makes the read fail.
     int GetWndSplitInfo(tagSplitInfo* pInfo) const;
+    void SetSplitReadFails(bool bFails) { m_bSplitReadFails = bFails; }
     // Takes a copy of the split; windows beyond it are closed. -1 for a record it cannot show.
     int SetWndSplitInfo(const tagSplitInfo* pInfo);
     void SetParentDlg(QWidget* pParentDlg) { m_pParentDlg = pParentDlg; }
@@ -331,6 +332,7 @@ private:
     bool m_bShortCut = false;
     bool m_bOnClock = false;
     bool m_bLogCalls = true;
+    bool m_bSplitReadFails = false;
     QStringList m_listCalls;
 };
 
