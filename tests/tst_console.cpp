@@ -6,6 +6,8 @@
 #include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
 #include "ACSMainControl/doorboard/EntranceGuardWidget.h"
 #include "LumGUI/LumCheckBox.h"
+#include "LumGUI/LumMessageNotify.h"
+#include "LumGUI/LumSingleton.h"
 #include "LumGUI/LumTableView.h"
 #include "SysCommon/AlarmEventManager.h"
 #include "SysCommon/QRealPlayCtrl.h"
@@ -106,6 +108,8 @@ private slots:
     void missingServices_data();
     void missingServices();
     void doorStatesAfterInitAndShow();
+    void subControlAnswerReachesHost_data();
+    void subControlAnswerReachesHost();
 };
 
 void TestConsole::formBeforeSetUp()
@@ -414,6 +418,37 @@ void TestConsole::doorStatesAfterInitAndShow()
     pPage->hide();
     pPage->show();
     QTRY_COMPARE(fnQueries(), 3 * iDoors);
+}
+
+void TestConsole::subControlAnswerReachesHost_data()
+{
+    QTest::addColumn<int>("iSubControl");
+    QTest::addColumn<QString>("strText");
+    QTest::newRow("renamed") << 1 << QStringLiteral("Successfully to modify sub control name!");
+    QTest::newRow("no such sub-controller")
+        << 9 << QStringLiteral("Failed to modify sub control name!");
+}
+
+// The answer comes on the logic service's thread; the host's notification area takes a text
+// notification, whose title the host does not show.
+void TestConsole::subControlAnswerReachesHost()
+{
+    QFETCH(int, iSubControl);
+    QFETCH(QString, strText);
+    ConsoleFixture fixture;
+    ACSMainControl* pPage = fixture.BuildPage();
+    QSignalSpy spy(pPage, SIGNAL(sgnNotification(QString, QString, int)));
+    LumGUI::LumMessageNotify* pNotify = LumGUI::LumSingleton<LumGUI::LumMessageNotify>::Instance();
+    pNotify->Clear();
+    fixture.Site()->LogicManager()->SetSubControlName(1010, iSubControl, "Dock side");
+    QTRY_COMPARE(pNotify->Entries().size(), 1);
+    const LumGUI::LumMessageNotify::Entry stuEntry = pNotify->Entries().first();
+    QCOMPARE(int(stuEntry.eKind), int(LumGUI::LumMessageNotify::Text));
+    QCOMPARE(stuEntry.strText, strText);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().at(0).toString(), QStringLiteral("Prompt"));
+    QCOMPARE(spy.first().at(2).toInt(), 1);
+    pNotify->Clear();
 }
 
 QTEST_MAIN(TestConsole)

@@ -499,4 +499,12 @@ private:
     std::unique_ptr<DoorChannelCache> m_pDoorChannels;
 
     friend class TestConsoleTrees;
+
+    // Notifications (ACSMainControlNotifications.cpp).
+public slots:
+    // Posts a notification of the page to the host, its arguments as they came.
+    void OnNotification(QString strTitle, QString strContext, int eType);
+
+private:
+    void ConnectNotifications();
 };
