@@ -83,10 +83,7 @@ public:
             pSwitch = page.findChild<QPushButton*>(QStringLiteral("btnTreeChange"));
         }
         // The tree area's rectangle in the page's coordinates.
-        QRect TreeArea() const
-        {
-            return QRect(pArea->mapTo(&page, QPoint(0, 0)), pArea->size());
-        }
+        QRect TreeArea() const { return QRect(pArea->mapTo(&page, QPoint(0, 0)), pArea->size()); }
         EntranceGuardGraphics* Board() const
         {
             return page.GetEntranceGuardWidget()->GetGraphicsView()->CurrentGraphics();
@@ -117,6 +114,7 @@ private slots:
     void treeSwitch();
     void folderMembers();
     void folderMembersWithCircle();
+    void folderMembersDeep();
     void selectChannelInTrees();
     void regionCheckTestsNodeKind();
     void doorChannelLookUp();
@@ -482,6 +480,40 @@ void TestConsoleTrees::folderMembersWithCircle()
     vecOut.clear();
     QCOMPARE(c.page.GetMembersOfRegion(2, vecOut), 0);
     QCOMPARE(IdsOf(vecOut), IdList({2601, 1601}));
+}
+
+// A host tree 50,000 folders deep: the page builds its trees and collects members without
+// recursing along the chain. The chain ends in a circle of two.
+void TestConsoleTrees::folderMembersDeep()
+{
+    constexpr int64_t kDeep = 50000;
+    Sim::SimSiteData_t stuSite;
+    stuSite.vecDevices = {Device(3, DEVICE_TYPE_ACS, 1, "Top"),
+                          Device(5, DEVICE_TYPE_ACS, 1, "Bottom")};
+    for (int64_t i = 1; i <= kDeep; ++i) {
+        const int64_t iParent = i > 1 ? i - 1 : -1;
+        const std::vector<int64_t> vecDevices = i == 1       ? std::vector<int64_t>{3}
+                                                : i == kDeep ? std::vector<int64_t>{5}
+                                                             : std::vector<int64_t>{};
+        const std::vector<int64_t> vecDoors = i == 1       ? std::vector<int64_t>{3601}
+                                              : i == kDeep ? std::vector<int64_t>{5601}
+                                                           : std::vector<int64_t>{};
+        stuSite.vecGroups.push_back(Folder(i, iParent, "G", vecDevices));
+        stuSite.vecRegions.push_back(Folder(i, iParent, "R", vecDoors));
+    }
+    stuSite.vecGroups.push_back(Folder(kDeep + 1, kDeep + 2, "A", {3}));
+    stuSite.vecGroups.push_back(Folder(kDeep + 2, kDeep + 1, "B", {5}));
+    Console c(stuSite);
+    std::vector<int64_t> vecOut;
+    QCOMPARE(c.page.GetDevicesOfGroup(1, vecOut), 0);
+    QCOMPARE(IdsOf(vecOut), IdList({3, 5}));
+    vecOut.clear();
+    QCOMPARE(c.page.GetMembersOfRegion(1, vecOut), 0);
+    QCOMPARE(IdsOf(vecOut), IdList({3601, 5601}));
+    vecOut.clear();
+    QCOMPARE(c.page.GetDevicesOfGroup(kDeep + 2, vecOut), 0);
+    QCOMPARE(IdsOf(vecOut), IdList({5, 3}));
+    QVERIFY(c.Node(false, TREE_NODE_DEVICE, 5));
 }
 
 void TestConsoleTrees::selectChannelInTrees()

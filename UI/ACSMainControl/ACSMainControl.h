@@ -481,8 +481,7 @@ private:
     void CreateDeviceTrees();
     void LayoutDeviceTrees();
     void LocateDoorOfChannel(int64_t iChannelID);
-    int CollectFolderMembers(bool bGroups, int64_t iID, std::vector<int64_t>& vecOut,
-                             std::set<int64_t>& setVisited);
+    int CollectFolderMembers(bool bGroups, int64_t iID, std::vector<int64_t>& vecOut);
     bool GetDoorReadersOf(const ChannelInfo_t* pChannel, int64_t iChannelID,
                           KorvModel::_AcsReaderInfo& info);
 
