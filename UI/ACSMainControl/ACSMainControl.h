@@ -506,4 +506,10 @@ public slots:
 
 private:
     void ConnectNotifications();
+
+    // First-show layout (ACSMainControl.cpp): the resize handling, also run when shown.
+    void ApplyResizeRules();
+    void SettleFormLayouts();
+    // Where the resize handling last put the event table.
+    QRect m_rcEventTable;
 };
