@@ -169,6 +169,8 @@ private slots:
 
     void rowsOfLines_data();
     void rowsOfLines();
+    void selectedRowReadable_data();
+    void selectedRowReadable();
     void the101stLine();
     void filterStateMachine_data();
     void filterStateMachine();
@@ -234,6 +236,46 @@ void TestEventList::rowsOfLines()
     QCOMPARE(pFirst->data(EVENT_ROLE_PERSON_CODE).toUInt(), 7u);
     QCOMPARE(pFirst->data(EVENT_ROLE_PICTURE).toString(), QString("/pictures/1.jpg"));
     QCOMPARE(page.Table()->currentIndex().row(), 0);
+    LumGUI::SetSkinVersion("theme1");
+}
+
+void TestEventList::selectedRowReadable_data()
+{
+    rowsOfLines_data();
+    QTest::newRow("alarm light") << 0 << 101 << "themeWhite" << QColor(Qt::red);
+    QTest::newRow("duress light") << 0 << 103 << "themeWhite" << QColor(255, 0, 255);
+    QTest::newRow("abnormal light") << 1 << 120 << "themeWhite" << QColor(214, 107, 0);
+}
+
+// The selected line is the one the panel describes: the dark skin keeps its level colour on
+// the dark highlight; the light skin paints a light highlight and a shade of the level colour
+// that reads at 4.5:1 at least.
+void TestEventList::selectedRowReadable()
+{
+    QFETCH(int, iLevel);
+    QFETCH(int, iEventType);
+    QFETCH(QString, strSkin);
+    QFETCH(QColor, colour);
+    const bool bWhite = strSkin == QLatin1String("themeWhite");
+    LumGUI::SetSkinVersion(strSkin);
+    Page_t page;
+    page.Send(Line(iLevel, "text", "Alpha/Front", iEventType));
+    const QColor colorHighlight = EventListRules::SelectedRowHighlight(bWhite);
+    const QColor colorText = EventListRules::SelectedRowText(colour, bWhite);
+    if (bWhite) {
+        QVERIFY2(EventListRules::ContrastRatio(colorText, colorHighlight) >= 4.5,
+                 qPrintable(colorText.name()));
+        QCOMPARE(colorText.hue(), colour.hue());
+    } else {
+        QCOMPARE(colorHighlight, QColor(35, 38, 42));
+        QCOMPARE(colorText, colour);
+    }
+    LumGUI::LumTableView* pTable = page.Table();
+    pTable->resize(800, 300);
+    QVERIFY(pTable->selectionModel()->isRowSelected(0, QModelIndex()));
+    const QImage image = pTable->viewport()->grab().toImage();
+    const QRect rcCell = pTable->visualRect(page.pModel->index(0, 0));
+    QCOMPARE(QColor(image.pixel(rcCell.left() + 2, rcCell.center().y())), colorHighlight);
     LumGUI::SetSkinVersion("theme1");
 }
 
