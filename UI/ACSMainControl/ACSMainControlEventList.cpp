@@ -203,8 +203,9 @@ QList<QStandardItem*> ACSMainControl::MakeEventRow(const EventListInfo_t& stuLin
         LumGUI::GetSkinVersion().contains(QLatin1String("White"), Qt::CaseInsensitive);
     const QColor colour = EventListRules::LevelColour(stuLine.iLevel, stuLine.iEventType, bWhite);
     QList<QStandardItem*> listItems;
-    for (const QString& strText :
-         {stuLine.strDeviceTime, stuLine.strDoorName, stuLine.strDescription}) {
+    // Source and detail carry device, door, group and person names from the host.
+    for (const QString& strText : {stuLine.strDeviceTime, CleanDoorName(stuLine.strDoorName),
+                                   CleanDoorName(stuLine.strDescription)}) {
         auto* pItem = new QStandardItem(strText);
         pItem->setEditable(false);
         pItem->setTextAlignment(Qt::AlignCenter);

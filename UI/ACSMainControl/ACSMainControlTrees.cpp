@@ -1,5 +1,6 @@
 #include "ACSMainControl/ACSMainControl.h"
 
+#include "ACSMainControl/TreeNameDelegate.h"
 #include "ACSMainControl/TreeRules.h"
 #include "ACSMainControl/doorboard/EntranceGuardWidget.h"
 #include "KorvComponent/GroupTreeCtrl.h"
@@ -71,6 +72,9 @@ void ACSMainControl::CreateDeviceTrees()
     m_pRegionTreeCtrl->EnableCheckBox(true);
     if (m_pTreeSwitch)
         connect(m_pTreeSwitch, SIGNAL(clicked()), this, SLOT(OnChangeTreeModel()));
+    // Names from the host are shown cleaned, as on the board and in the list.
+    m_pGroupTreeCtrl->setItemDelegate(new TreeNameDelegate(m_pGroupTreeCtrl));
+    m_pRegionTreeCtrl->setItemDelegate(new TreeNameDelegate(m_pRegionTreeCtrl));
     LayoutDeviceTrees();
 }
 

@@ -32,5 +32,7 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/DoorChannelCache.cpp
     ${PELMORA_UI_DIR}/TreeRules.h
     ${PELMORA_UI_DIR}/TreeRules.cpp
+    ${PELMORA_UI_DIR}/TreeNameDelegate.h
+    ${PELMORA_UI_DIR}/TreeNameDelegate.cpp
 )
 include(${PELMORA_UI_DIR}/doorboard/sources.cmake)
