@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -525,16 +526,24 @@ void TestConsoleTrees::selectChannelInTrees()
     c.page.SelectChannelInTrees("4294967303$1$0$1");
     QCOMPARE(pGroup->currentIndex(), c.Node(false, TREE_NODE_CHANNEL, 5000001)->index());
     QCOMPARE(pRegion->currentIndex(), c.Node(true, REGION_NODE_CHANNEL, 5000001)->index());
-    // Door 2 of device 1 is in no region: the region tree keeps its selection.
+    QCOMPARE(pRegion->SelectItemCalls().size(), size_t(1));
+    // Door 2 of device 1 is in no region: the region tree is not handed anything and keeps its
+    // selection.
     c.page.SelectChannelInTrees("1$1$0$2");
     QCOMPARE(pGroup->currentIndex(), c.Node(false, TREE_NODE_CHANNEL, 1602)->index());
     QCOMPARE(pRegion->currentIndex(), c.Node(true, REGION_NODE_CHANNEL, 5000001)->index());
+    QCOMPARE(pRegion->SelectItemCalls().size(), size_t(1));
     // A video device selects its own node in the group tree.
     c.page.SelectChannelInTrees("3$1$0$1");
     QCOMPARE(pGroup->currentIndex(), c.Node(false, TREE_NODE_DEVICE, 3)->index());
     c.page.SelectChannelInTrees(nullptr);
     c.page.SelectChannelInTrees("garbage");
     QCOMPARE(pGroup->currentIndex(), c.Node(false, TREE_NODE_DEVICE, 3)->index());
+    // Only nodes that exist were handed on, one per selection made.
+    const std::vector<const QStandardItem*> vecGroup = pGroup->SelectItemCalls();
+    QCOMPARE(vecGroup.size(), size_t(3));
+    QCOMPARE(std::count(vecGroup.begin(), vecGroup.end(), nullptr), std::ptrdiff_t(0));
+    QVERIFY(pRegion->SelectItemCalls().front() != nullptr);
 }
 
 void TestConsoleTrees::regionCheckTestsNodeKind()

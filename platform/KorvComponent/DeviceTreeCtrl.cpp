@@ -244,6 +244,7 @@ void DeviceTreeCtrl::HideNodeChannel(const std::set<int64_t>& setChannelIDs)
 
 void DeviceTreeCtrl::SelectItem(const QStandardItem* pItem)
 {
+    m_vecSelectItemCalls.push_back(pItem);
     if (!pItem || !m_pStdModel || pItem->model() != m_pStdModel)
         return;
     const QModelIndex index = pItem->index();
