@@ -571,15 +571,26 @@ void TestEventList::linkButtonRights()
     page.fixture.Site()->SetUserRights(nRights);
     if (!bUserKnown)
         UserRoleCommon::RemoveUser(QString::fromLatin1(Sim::SimSite::kUserName));
+    QCommon::ClearSentMessages();
     page.fixture.Find<QPushButton>(qPrintable(strButton))->click();
+    const QStringList listExpected = strMessage.isEmpty() ? QStringList() : QStringList{strMessage};
     QStringList listMessages;
     for (const QVector<int>& vec : page.mainWindow.listMessages)
         listMessages.append(QString("%1,%2,%3").arg(vec[0]).arg(vec[1]).arg(vec[2]));
-    QCOMPARE(listMessages, strMessage.isEmpty() ? QStringList() : QStringList{strMessage});
+    QCOMPARE(listMessages, listExpected);
+    // Every send, one to no window too, and only to the host's main window.
+    QStringList listSent;
+    for (const QCommon::SentMessage_t& stuSent : QCommon::SentMessages()) {
+        QCOMPARE(stuSent.pTarget, static_cast<const QObject*>(&page.mainWindow));
+        listSent.append(
+            QString("%1,%2,%3").arg(stuSent.iMessage).arg(stuSent.iParam1).arg(stuSent.iParam2));
+    }
+    QCOMPARE(listSent, listExpected);
     QCOMPARE(NotificationTexts(), strNotice.isEmpty() ? QStringList() : QStringList{strNotice});
     // Called without a button, the slot does nothing.
     page.pPage->OnLinkBtnClicked();
     QCOMPARE(page.mainWindow.listMessages.size(), listMessages.size());
+    QCOMPARE(QCommon::SentMessages().size(), listSent.size());
 }
 
 void TestEventList::queuedFromHostThread()
