@@ -186,6 +186,7 @@ private slots:
     void linkButtonRights();
     void queuedFromHostThread();
     void recordsQueuedAtShutdown();
+    void recordsOfEventsTakenAtShutdown();
     void stressFromHostThreads();
     void stressThroughAlarmListener();
 };
@@ -635,6 +636,85 @@ void TestEventList::recordsQueuedAtShutdown()
     QCOMPARE(int(vecRecords.size()), 22);
     for (int i = 0; i < 20; ++i)
         QCOMPARE(vecRecords.at(1 + i).strSourceID, "host " + std::to_string(i));
+}
+
+// The page is destroyed while alarm threads are still sending: every event its listener took
+// is stored, in each thread's order, and none reaches the page once it is gone.
+void TestEventList::recordsOfEventsTakenAtShutdown()
+{
+    constexpr int kThreads = 2;
+    Page_t page;
+    Sim::SimACSLogicManager* pLogic = page.fixture.Site()->LogicManager();
+    pLogic->SetCallLogEnabled(false);
+    page.fixture.Site()->UserDataManager()->SetCallLogEnabled(false);
+    page.fixture.Site()->DeviceManager()->SetCallLogEnabled(false);
+    page.pPage->OnUpdateACSDataDB();
+    pLogic->ClearSavedRecords();
+    QCOMPARE(AlarmEventManager::Instance()->ListenerCount(), 1);
+
+    // Cards "S<thread><index of 7 digits>" name each event.
+    auto cardOf = [](int t, int i) {
+        return QStringLiteral("S%1%2").arg(t).arg(i, 7, 10, QLatin1Char('0'));
+    };
+    std::atomic<bool> bGone{false};
+    std::atomic<int> iTaken{0};
+    std::atomic<int> iLate{0};
+    std::vector<QStringList> vecTaken(kThreads);
+    std::vector<std::thread> vecThreads;
+    for (int t = 0; t < kThreads; ++t) {
+        vecThreads.emplace_back([&, t] {
+            int iAfter = 0;
+            for (int i = 0; i < 10000000 && iAfter < 100; ++i) {
+                // Read before the call: a call begun after the page was gone must find no one.
+                const bool bAfter = bGone.load();
+                iAfter += bAfter ? 1 : 0;
+                Sim::SimAccessEvent_t stuSim;
+                stuSim.iEventType = ACS_EVENT_CARD_OPEN;
+                stuSim.iDeviceID = k_iAlpha;
+                stuSim.iNo = 1 + i % 2;
+                stuSim.strCardNo = cardOf(t, i).toStdString();
+                stuSim.strReaderID = "1";
+                stuSim.nUtcTime = 1700000000 + i;
+                if (AlarmEventManager::Instance()->DispatchEvent(
+                        Sim::SimAlarmEvents::MakeEvent(stuSim)) == 0)
+                    continue;
+                vecTaken[t].append(cardOf(t, i));
+                ++iTaken;
+                if (bAfter)
+                    ++iLate;
+            }
+        });
+    }
+    struct Joiner
+    {
+        std::atomic<bool>& bGone;
+        std::vector<std::thread>& vecThreads;
+        ~Joiner()
+        {
+            bGone = true;
+            for (std::thread& thread : vecThreads)
+                thread.join();
+        }
+    } joiner{bGone, vecThreads};
+    QTRY_VERIFY(iTaken.load() >= 200);
+    page.fixture.DestroyPage();
+    bGone = true;
+    for (std::thread& thread : vecThreads)
+        thread.join();
+    vecThreads.clear();
+
+    QCOMPARE(iLate.load(), 0);
+    QCOMPARE(AlarmEventManager::Instance()->ListenerCount(), 0);
+    std::vector<QStringList> vecStored(kThreads);
+    for (const AcsEventDbRecord_t& stuRecord : pLogic->SavedRecords()) {
+        const QString strCard = QString::fromStdString(stuRecord.strCardNo);
+        if (strCard.size() == 9 && strCard.startsWith(QLatin1Char('S')))
+            vecStored[strCard.mid(1, 1).toInt()].append(strCard);
+    }
+    for (int t = 0; t < kThreads; ++t) {
+        QCOMPARE(vecStored[t].size(), vecTaken[t].size());
+        QCOMPARE(vecStored[t], vecTaken[t]);
+    }
 }
 
 // Adds a thread that sends door commands (their results are lines too) to the senders, clicks
