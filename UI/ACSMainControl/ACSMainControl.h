@@ -217,7 +217,7 @@ private:
     // Gives the doors of a device the state they really have: an offline device's doors show
     // offline; an online device is asked (the answers set the tiles), or, with no logic service
     // to ask, the page's own open-door records decide.
-    void RefreshDoorsOfDevice(int64_t iUniqueID);
+    void RefreshDoorsOfDevice(int64_t iUniqueID, bool bOnline);
     void RefreshDoor(const ChannelInfo_t& stuDoor, bool bOnline, bool bStopped);
     void StopVideosOfDevice(int64_t iUniqueID, int iCloseReason);
     void SetShownIds(const QVector<int64_t>& vecIDs, ShownIds_e eKind);
