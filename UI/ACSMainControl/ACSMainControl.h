@@ -499,17 +499,33 @@ private:
 
     friend class TestConsoleTrees;
 
-    // Notifications (ACSMainControlNotifications.cpp).
+    // First-show layout (ACSMainControl.cpp): the resize handling, also run when shown.
+    void ApplyResizeRules();
+    void SettleFormLayouts();
+    // Where the resize handling last put the event table.
+    QRect m_rcEventTable;
+
+    // Video area (ACSMainControlVideo.cpp).
+
+    // Window menu and split layouts (ACSMainControlWindowMenu.cpp).
+
+    // Local recording, capture, audio and talk (ACSMainControlRecording.cpp).
+
+    // Tree context menus (ACSMainControlTreeMenus.cpp).
+
+    // Group and region management (ACSMainControlGroups.cpp).
+
+    // Collected card data (ACSMainControlCollect.cpp).
+
+    // Collected face data (ACSMainControlFaces.cpp).
+
+    // Event pop-up (eventpopup/).
+
+    // Notifications.
 public slots:
     // Posts a notification of the page to the host, its arguments as they came.
     void OnNotification(QString strTitle, QString strContext, int eType);
 
 private:
     void ConnectNotifications();
-
-    // First-show layout (ACSMainControl.cpp): the resize handling, also run when shown.
-    void ApplyResizeRules();
-    void SettleFormLayouts();
-    // Where the resize handling last put the event table.
-    QRect m_rcEventTable;
 };
