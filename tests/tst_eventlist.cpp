@@ -441,6 +441,7 @@ void TestEventList::ignoreMatching_data()
     QTest::newRow("locked") << "locked";
     QTest::newRow("two requests at one door") << "two";
     QTest::newRow("pushed out") << "pushed";
+    QTest::newRow("request still in the hand-over") << "queued";
 }
 
 void TestEventList::ignoreMatching()
@@ -458,7 +459,16 @@ void TestEventList::ignoreMatching()
     if (strCase == "locked")
         page.pPage->OnLockEventInfo();
     page.Send(Line(2, strIgnore, "Alpha/Back"));
-    page.Send(stuRequest);
+    int iQueued = 0;
+    if (strCase == "queued") {
+        // Handed over by the alarm thread; the ignore comes before its delivery does.
+        std::thread([&page, stuRequest]() mutable {
+            emit page.pPage->SignalLoadDoorEventInfo(stuRequest);
+        }).join();
+        iQueued = 1;
+    } else {
+        page.Send(stuRequest);
+    }
     if (strCase == "two") {
         EventListInfo_t stuSecond = stuRequest;
         stuSecond.strDeviceTime = "2026-03-01 08:59:50";
@@ -474,11 +484,11 @@ void TestEventList::ignoreMatching()
     page.pPage->OnRemoteIgnore(strCase == "none" ? "Alpha/Side" : "Alpha/Front");
     QCoreApplication::processEvents();
     page.pPage->ApplyPendingEventLines();
-    if (strCase != "match" && strCase != "two") {
+    if (strCase != "match" && strCase != "two" && strCase != "queued") {
         QCOMPARE(page.pPage->EventSeq(), iSeq);
         return;
     }
-    QCOMPARE(page.pPage->EventSeq(), iSeq + 1);
+    QCOMPARE(page.pPage->EventSeq(), iSeq + iQueued + 1);
     const EventListInfo_t stuFailed = page.pPage->StoredEventLines().last();
     QCOMPARE(stuFailed.strDeviceTime,
              QString(strCase == "two" ? "2026-03-01 09:00:05" : "2026-03-01 08:00:15"));

@@ -332,6 +332,8 @@ void ACSMainControl::OnUpdateACSDataDB()
 
 void ACSMainControl::OnRemoteIgnore(QString strDoorName)
 {
+    // The request line may still wait in the hand-over behind this call.
+    FinishHandOver();
     ApplyPendingEventLines();
     const int iIndex = EventListRules::FindRemoteVerification(m_vecEventInfo, strDoorName);
     if (iIndex < 0)
