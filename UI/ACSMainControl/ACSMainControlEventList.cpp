@@ -320,9 +320,13 @@ void ACSMainControl::OnShowEventList()
 
 void ACSMainControl::OnUpdateACSDataDB()
 {
+    // The next period gets room for as many records as this one queued: under a stream, queuing
+    // never moves every queued record on the GUI thread; idle, nothing is kept.
     std::vector<AcsEventDbRecord_t> vecRecords;
     {
         kest::DLockGuard lock(m_mutexRecord);
+        const size_t nQueued = m_vecAccessRecords.size();
+        vecRecords.reserve(nQueued + nQueued / 4);
         vecRecords.swap(m_vecAccessRecords);
     }
     if (vecRecords.empty() || !m_stuHost.m_pACSLogicManager)
