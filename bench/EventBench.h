@@ -15,6 +15,7 @@
 #include "sim/SimUserDataManager.h"
 
 #include <QDir>
+#include <QStandardItemModel>
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
@@ -97,6 +98,35 @@ private:
     std::vector<LumPluginAPI::IAbstractResourceManager*> m_listManagers;
     std::unique_ptr<ACSMainControl> m_pPage;
     std::vector<AlarmEvent_t> m_vecEvents;
+};
+
+// The baseline: the same events queued to the GUI thread into a 3-column model of 100 rows.
+class PlainSender : public QObject
+{
+    Q_OBJECT
+signals:
+    void SignalEvent(AlarmEvent_t stuEvent);
+};
+
+class PlainReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    PlainReceiver() : model(0, 3) {}
+    QStandardItemModel model;
+    uint64_t nTaken = 0;
+public slots:
+    void OnEvent(AlarmEvent_t stuEvent)
+    {
+        QList<QStandardItem*> listRow{
+            new QStandardItem(stuEvent.dtEventTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))),
+            new QStandardItem(stuEvent.strSourceID),
+            new QStandardItem(QString::number(stuEvent.iEventType))};
+        model.insertRow(0, listRow);
+        if (model.rowCount() > 100)
+            model.removeRow(100);
+        ++nTaken;
+    }
 };
 
 } // namespace Bench

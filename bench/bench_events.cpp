@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QStandardItemModel>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +30,8 @@ namespace {
 using Bench::Figure_t;
 using Bench::Interleave;
 using Bench::IsShortMode;
+using Bench::PlainReceiver;
+using Bench::PlainSender;
 using Bench::Print;
 using Bench::ResidentMiB;
 
@@ -43,35 +44,6 @@ Figure_t GrowthFigure(double dLater, double dEarlier)
     stuFigure.dMinRatio = stuFigure.dMaxRatio = dEarlier > 0 ? dLater / dEarlier : 0;
     return stuFigure;
 }
-
-// The baseline: the same events queued to the GUI thread into a 3-column model of 100 rows.
-class PlainSender : public QObject
-{
-    Q_OBJECT
-signals:
-    void SignalEvent(AlarmEvent_t stuEvent);
-};
-
-class PlainReceiver : public QObject
-{
-    Q_OBJECT
-public:
-    PlainReceiver() : model(0, 3) {}
-    QStandardItemModel model;
-    uint64_t nTaken = 0;
-public slots:
-    void OnEvent(AlarmEvent_t stuEvent)
-    {
-        QList<QStandardItem*> listRow{
-            new QStandardItem(stuEvent.dtEventTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))),
-            new QStandardItem(stuEvent.strSourceID),
-            new QStandardItem(QString::number(stuEvent.iEventType))};
-        model.insertRow(0, listRow);
-        if (model.rowCount() > 100)
-            model.removeRow(100);
-        ++nTaken;
-    }
-};
 
 } // namespace
 
@@ -184,5 +156,3 @@ int main(int argc, char** argv)
     Print("events_memory_long", GrowthFigure(Bench::Median(vecAtLong), Bench::Median(vecAtLarge)));
     return 0;
 }
-
-#include "bench_events.moc"
