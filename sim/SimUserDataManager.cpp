@@ -9,6 +9,20 @@ namespace Sim {
 SimUserDataManager::SimUserDataManager(const SimSiteData_t& stuSite)
     : m_mapBindings(stuSite.mapDoorBindings)
 {
+    // The site binds channel ids; the database keeps them in the identifier form.
+    std::map<int64_t, QString> mapChannelText;
+    for (const SimDevice_t& stuDevice : stuSite.vecDevices) {
+        for (const SimChannel_t& stuChannel : stuDevice.vecChannels) {
+            mapChannelText[stuChannel.iChannelID] =
+                QStringLiteral("%1$1$0$%2").arg(stuDevice.iID).arg(stuChannel.iNo);
+        }
+    }
+    for (const auto& [iDoor, iCamera] : stuSite.mapDoorCameras) {
+        const auto itDoor = mapChannelText.find(iDoor);
+        const auto itCamera = mapChannelText.find(iCamera);
+        if (itDoor != mapChannelText.end() && itCamera != mapChannelText.end())
+            m_mapDoorCameras[itDoor->second] = itCamera->second;
+    }
     for (const SimPerson_t& stuSim : stuSite.vecPersons) {
         _PERSON stuPerson;
         stuPerson.strPersonID = QString::fromStdString(stuSim.strPersonID);
@@ -48,6 +62,23 @@ void SimUserDataManager::SetDoorBinding(int64_t iChannelID, const SimDoorBinding
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_mapBindings[iChannelID] = stuBinding;
+}
+
+QString SimUserDataManager::GetUidByDoorid(const QString& strDoorID)
+{
+    m_calls.Add("GetUidByDoorid", strDoorID.toStdString());
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_mapDoorCameras.find(strDoorID);
+    return it == m_mapDoorCameras.end() ? QString() : it->second;
+}
+
+void SimUserDataManager::SetDoorCamera(const QString& strDoorID, const QString& strCameraID)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (strCameraID.isEmpty())
+        m_mapDoorCameras.erase(strDoorID);
+    else
+        m_mapDoorCameras[strDoorID] = strCameraID;
 }
 
 void SimUserDataManager::RemoveDoorBinding(int64_t iChannelID)

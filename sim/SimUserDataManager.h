@@ -22,6 +22,7 @@ public:
     void InitDoorBindInfo() override;
     bool GetDoorReaderByDoorID(int64_t iChannelID, KorvModel::_AcsReaderInfo& info) override;
     bool AddDoorReader(uint32_t uChannelID, const KorvModel::_AcsReaderInfo& info) override;
+    QString GetUidByDoorid(const QString& strDoorID) override;
     bool GetPersonByID(const QString& strCardNo, uint32_t& nPersonCode, QString& strName) override;
     uint32_t GetPersonCode(const QString& strUserID) override;
     bool GetPersonByID(uint32_t nPersonCode, _PERSON& stuPerson) override;
@@ -37,6 +38,9 @@ public:
     void RemoveDoorBinding(int64_t iChannelID);
     // Creates a binding without reader names when the door has none.
     void SetDoorEnable(int64_t iChannelID, bool bEnable);
+    // The stored camera text of a door ("<device>$1$0$<door no>"), as GetUidByDoorid answers it;
+    // any text, malformed ones included. An empty text removes the camera.
+    void SetDoorCamera(const QString& strDoorID, const QString& strCameraID);
     // Person records: the card type (CardType_e), a card marked as duress card, the picture
     // text (file names joined by "|"; every person starts with "<person ID>.png"). False for
     // an unknown code or card.
@@ -59,6 +63,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::map<int64_t, SimDoorBinding_t> m_mapBindings;
+    std::map<QString, QString> m_mapDoorCameras;
     std::vector<_PERSON> m_vecPersons; // code - 1
     std::map<QString, uint32_t> m_mapCardOwners;
     std::map<uint32_t, _DepartmentnodeInfo> m_mapDepartments;

@@ -225,6 +225,7 @@ private slots:
     void loaderReadsExactly_data();
     void loaderReadsExactly();
     void loaderReadsReadersAndMaps();
+    void doorCamerasInIdentifierForm();
     void jsonIntegers_data();
     void jsonIntegers();
     void longGroupChain_data();
@@ -657,6 +658,19 @@ void TestSim::loaderReadsReadersAndMaps()
     QCOMPARE(info.strEnterReader, QStringLiteral("In 2"));
     QCOMPARE(info.strExitReader, QStringLiteral("Out 2"));
     QVERIFY(!pUsers->GetDoorReaderByDoorID(7603, info));
+}
+
+// Door cameras as the user database answers them: in the identifier form, or any text stored.
+void TestSim::doorCamerasInIdentifierForm()
+{
+    SiteFixture fixture(kSmallSite);
+    Sim::SimUserDataManager* pUsers = fixture.Site()->UserDataManager();
+    QCOMPARE(pUsers->GetUidByDoorid(QStringLiteral("10$1$0$1")), QStringLiteral("30$1$0$1"));
+    QVERIFY(pUsers->GetUidByDoorid(QStringLiteral("10$1$0$2")).isEmpty());
+    pUsers->SetDoorCamera(QStringLiteral("10$1$0$2"), QStringLiteral("30$1$0"));
+    QCOMPARE(pUsers->GetUidByDoorid(QStringLiteral("10$1$0$2")), QStringLiteral("30$1$0"));
+    pUsers->SetDoorCamera(QStringLiteral("10$1$0$1"), QString());
+    QVERIFY(pUsers->GetUidByDoorid(QStringLiteral("10$1$0$1")).isEmpty());
 }
 
 void TestSim::jsonIntegers_data()

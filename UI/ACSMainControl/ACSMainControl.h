@@ -518,4 +518,22 @@ private:
     std::unique_ptr<DoorChannelCache> m_pDoorChannels;
 
     friend class TestConsoleTrees;
+
+    // Video area (ACSMainControlVideo.cpp).
+
+    // Window menu and split layouts (ACSMainControlWindowMenu.cpp).
+
+    // Local recording, capture, audio and talk (ACSMainControlRecording.cpp).
+
+    // Tree context menus (ACSMainControlTreeMenus.cpp).
+
+    // Group and region management (ACSMainControlGroups.cpp).
+
+    // Collected card data (ACSMainControlCollect.cpp).
+
+    // Collected face data (ACSMainControlFaces.cpp).
+
+    // Event pop-up (eventpopup/).
+
+    // Notifications.
 };

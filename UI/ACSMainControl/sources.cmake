@@ -32,5 +32,14 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/DoorChannelCache.cpp
     ${PELMORA_UI_DIR}/TreeRules.h
     ${PELMORA_UI_DIR}/TreeRules.cpp
+
+    # Video area, window menu, splits, recording
+
+    # Tree menus, group and region management, device details
+
+    # Collected card and face data (collect/)
+
+    # Event pop-up (eventpopup/)
+
 )
 include(${PELMORA_UI_DIR}/doorboard/sources.cmake)

@@ -30,6 +30,10 @@ public:
     virtual bool GetDoorReaderByDoorID(int64_t iChannelID, _AcsReaderInfo& info) = 0;
     // Stores a door's binding; true when stored. The database keys doors by 32-bit ids.
     virtual bool AddDoorReader(uint32_t uChannelID, const _AcsReaderInfo& info) = 0;
+    // The channel id ("<device>$1$0$<no>") of the camera bound to a door, given as
+    // "<device>$1$0$<door no>"; empty when the door has no camera. The text is the database's
+    // own and may be malformed.
+    virtual QString GetUidByDoorid(const QString& strDoorID) = 0;
 
     // Persons, cards and departments.
     // The holder of a card: code 0 and an empty name when the card is unknown.
