@@ -1,6 +1,7 @@
 #include "ConsoleFixture.h"
 
 #include "ACSMainControl/ACSMainControl.h"
+#include "ACSMainControl/ChunkQueue.h"
 #include "ACSMainControl/EventListRules.h"
 #include "LumGUI/LumCheckBox.h"
 #include "LumGUI/LumMessageNotify.h"
@@ -699,6 +700,8 @@ void TestEventList::stressFromHostThreads()
     for (int t = 0; t < kThreads; ++t)
         QCOMPARE(vecNext[t], kLinesPerThread);
     QCOMPARE(iPersons, kThreads * kLinesPerThread / 5);
+    // Everything delivered: the hand-over keeps no more than one chunk of what went through.
+    QVERIFY(page.pPage->HandOverCapacity() <= ChunkQueue<int>::k_nChunk);
 }
 
 // Four alarm threads deliver card events as the host's alarm-event manager does, while the logic
@@ -792,6 +795,7 @@ void TestEventList::stressThroughAlarmListener()
     for (int t = 0; t < kThreads; ++t)
         QCOMPARE(vecNext[t], kEventsPerThread);
     QCOMPARE(iLast, 150);
+    QVERIFY(page.pPage->HandOverCapacity() <= ChunkQueue<int>::k_nChunk);
 }
 
 QTEST_MAIN(TestEventList)

@@ -12,6 +12,8 @@
 template <typename T, size_t N = 128> class ChunkQueue
 {
 public:
+    static constexpr size_t k_nChunk = N;
+
     bool empty() const { return m_nSize == 0; }
     size_t size() const { return m_nSize; }
     // Slots held, read or not; for tests and benchmarks.
