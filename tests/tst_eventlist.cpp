@@ -1,6 +1,7 @@
 #include "ConsoleFixture.h"
 
 #include "ACSMainControl/ACSMainControl.h"
+#include "ACSMainControl/ChunkQueue.h"
 #include "ACSMainControl/EventListRules.h"
 #include "LumGUI/LumCheckBox.h"
 #include "LumGUI/LumMessageNotify.h"
@@ -484,6 +485,7 @@ void TestEventList::ignoreMatching_data()
     QTest::newRow("locked") << "locked";
     QTest::newRow("two requests at one door") << "two";
     QTest::newRow("pushed out") << "pushed";
+    QTest::newRow("request still in the hand-over") << "queued";
 }
 
 void TestEventList::ignoreMatching()
@@ -501,7 +503,16 @@ void TestEventList::ignoreMatching()
     if (strCase == "locked")
         page.pPage->OnLockEventInfo();
     page.Send(Line(2, strIgnore, "Alpha/Back"));
-    page.Send(stuRequest);
+    int iQueued = 0;
+    if (strCase == "queued") {
+        // Handed over by the alarm thread; the ignore comes before its delivery does.
+        std::thread([&page, stuRequest]() mutable {
+            emit page.pPage->SignalLoadDoorEventInfo(stuRequest);
+        }).join();
+        iQueued = 1;
+    } else {
+        page.Send(stuRequest);
+    }
     if (strCase == "two") {
         EventListInfo_t stuSecond = stuRequest;
         stuSecond.strDeviceTime = "2026-03-01 08:59:50";
@@ -517,11 +528,11 @@ void TestEventList::ignoreMatching()
     page.pPage->OnRemoteIgnore(strCase == "none" ? "Alpha/Side" : "Alpha/Front");
     QCoreApplication::processEvents();
     page.pPage->ApplyPendingEventLines();
-    if (strCase != "match" && strCase != "two") {
+    if (strCase != "match" && strCase != "two" && strCase != "queued") {
         QCOMPARE(page.pPage->EventSeq(), iSeq);
         return;
     }
-    QCOMPARE(page.pPage->EventSeq(), iSeq + 1);
+    QCOMPARE(page.pPage->EventSeq(), iSeq + iQueued + 1);
     const EventListInfo_t stuFailed = page.pPage->StoredEventLines().last();
     QCOMPARE(stuFailed.strDeviceTime,
              QString(strCase == "two" ? "2026-03-01 09:00:05" : "2026-03-01 08:00:15"));
@@ -822,6 +833,8 @@ void TestEventList::stressFromHostThreads()
     for (int t = 0; t < kThreads; ++t)
         QCOMPARE(vecNext[t], kLinesPerThread);
     QCOMPARE(iPersons, kThreads * kLinesPerThread / 5);
+    // Everything delivered: the hand-over keeps no more than one chunk of what went through.
+    QVERIFY(page.pPage->HandOverCapacity() <= ChunkQueue<int>::k_nChunk);
 }
 
 // Four alarm threads deliver card events as the host's alarm-event manager does, while the logic
@@ -915,6 +928,7 @@ void TestEventList::stressThroughAlarmListener()
     for (int t = 0; t < kThreads; ++t)
         QCOMPARE(vecNext[t], kEventsPerThread);
     QCOMPARE(iLast, 150);
+    QVERIFY(page.pPage->HandOverCapacity() <= ChunkQueue<int>::k_nChunk);
 }
 
 QTEST_MAIN(TestEventList)

@@ -45,6 +45,7 @@ ACSMainControl::~ACSMainControl()
         m_stuHost.m_pDeviceManager->DetachObserver(this);
     m_bClosing = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    FinishHandOver();
     delete m_pGroupTreeModel;
     m_pGroupTreeModel = nullptr;
     delete m_pRegionTreeModel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ACSMainControl/ACSMainControlTreeTypes.h"
+#include "ACSMainControl/ChunkQueue.h"
 #include "ACSMainControl/EventListRules.h"
 #include "ACSMainControl/EventRecords.h"
 #include "ACSMainControl/doorboard/DoorBoardTypes.h"
@@ -265,11 +266,18 @@ private:
     {
         int iKind = 2;
         QString strMenuNodeName;
+        quint64 iSeq = 0;
+    };
+    struct LastOpen_t
+    {
+        int iKind = 2;
+        quint64 iSeq = 0;
     };
     using DoorKey_t = QPair<qint64, int>;
 
     void ConnectDoorCommands();
-    void SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int iKind,
+    // Whether the service took the command; a refused one is reported as failed at once.
+    bool SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int iKind,
                          const QString& strMenuNodeName);
     void SendDoorsOfDevices(bool bOpen, const QVector<int64_t>& vecDevices);
     void SendDoorsOfChannels(bool bOpen, const QVector<int64_t>& vecChannels);
@@ -288,7 +296,8 @@ private:
     mutable kest::DMutex m_mutexDoorCommands;
     QHash<DoorKey_t, QList<PendingDoorCommand_t>> m_mapPendingOpen;
     QHash<DoorKey_t, QList<PendingDoorCommand_t>> m_mapPendingClose;
-    QHash<DoorKey_t, int> m_mapLastOpenKind;
+    QHash<DoorKey_t, LastOpen_t> m_mapLastOpenKind;
+    quint64 m_iCommandSeq = 0;
 
     friend class TestDoorCommands;
 
@@ -389,15 +398,25 @@ private:
     // Records handed over after this start a new delivery, behind anything queued meanwhile.
     void CloseHandOverBatch();
     void DrainHandOver();
+    // Takes the oldest record while fewer than iEnd have been delivered.
+    bool TakeHandOver(quint64 iEnd, HandOver_t& stuRecord);
     void Deliver(HandOver_t& stuRecord);
     kest::DMutex m_mutexHandOver;
-    // Records not yet delivered start at m_nHandOverFront; the storage is kept between bursts.
-    std::vector<HandOver_t> m_vecHandOver;
-    size_t m_nHandOverFront = 0;
-    // Records per posted delivery, oldest first; the last one takes more while open.
-    std::deque<size_t> m_dequeHandOverBatches;
+    ChunkQueue<HandOver_t> m_queueHandOver;
+    // Records handed over and delivered since the start; a batch ends at a handed-over count.
+    quint64 m_iHandedOver = 0;
+    quint64 m_iDelivered = 0;
+    // Where each posted delivery ends, oldest first; the last one takes more while open.
+    std::deque<quint64> m_dequeHandOverBatches;
     bool m_bHandOverOpen = false;
 
+public:
+    // Delivers every record handed over so far, before their posted deliveries come round.
+    void FinishHandOver();
+    // Slots the hand-over queue holds; for tests and benchmarks.
+    size_t HandOverCapacity();
+
+private:
     // Person and device panel (ACSMainControlPanel.cpp).
 public:
     void ShowInfoPictures(const QString& strFacePath, const QString& strEventPath);

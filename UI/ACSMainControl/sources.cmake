@@ -19,6 +19,7 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/AcsEventPayload.cpp
     ${PELMORA_UI_DIR}/ACSMainControlEventList.cpp
     ${PELMORA_UI_DIR}/ACSMainControlHandOver.cpp
+    ${PELMORA_UI_DIR}/ChunkQueue.h
     ${PELMORA_UI_DIR}/ACSMainControlPanel.cpp
     ${PELMORA_UI_DIR}/ACSMainControlNotifications.cpp
     ${PELMORA_UI_DIR}/EventListRules.h
