@@ -86,6 +86,12 @@ double Percentile(std::vector<double> vec, double dShare)
     return vec[i];
 }
 
+// A short run under a sanitizer may see no tick at all.
+double Largest(const std::vector<double>& vec)
+{
+    return vec.empty() ? 0 : *std::max_element(vec.begin(), vec.end());
+}
+
 struct Side_t
 {
     std::vector<double> vecLateMs;
@@ -151,11 +157,9 @@ int main(int argc, char** argv)
         std::printf("  late %s ours median=%.2f p99=%.2f max=%.2f lost=%.1f%% baseline "
                     "median=%.2f p99=%.2f max=%.2f lost=%.1f%%\n",
                     szName, Bench::Median(stuOurs.vecLateMs), Percentile(stuOurs.vecLateMs, 0.99),
-                    *std::max_element(stuOurs.vecLateMs.begin(), stuOurs.vecLateMs.end()),
-                    100.0 * stuOurs.LostShare(), Bench::Median(stuPlain.vecLateMs),
-                    Percentile(stuPlain.vecLateMs, 0.99),
-                    *std::max_element(stuPlain.vecLateMs.begin(), stuPlain.vecLateMs.end()),
-                    100.0 * stuPlain.LostShare());
+                    Largest(stuOurs.vecLateMs), 100.0 * stuOurs.LostShare(),
+                    Bench::Median(stuPlain.vecLateMs), Percentile(stuPlain.vecLateMs, 0.99),
+                    Largest(stuPlain.vecLateMs), 100.0 * stuPlain.LostShare());
         std::printf("  resident %s %.1f MiB\n", szName, Bench::ResidentMiB());
         std::fflush(stdout);
     }
