@@ -1,5 +1,6 @@
 # The page's video area, window menu and split layouts over a simulated site.
-pelmora_add_test(tst_videoarea SOURCES tst_videoarea.cpp tree_site_util.h LIBS pelmora_module pelmora_sim)
+pelmora_add_test(tst_videoarea SOURCES tst_videoarea.cpp tree_site_util.h
+                 LIBS pelmora_module pelmora_sim LABELS threads)
 
 # Bounded libFuzzer run over the grid's drop data, beside the payload fuzzer (fuzz/fuzz.cmake
 # decides whether clang can build fuzzers).
