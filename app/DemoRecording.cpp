@@ -73,21 +73,6 @@ void WaitFor(QObject* pContext, std::function<bool()> fnDone, std::function<void
     pTimer->start(50);
 }
 
-// Prints the page's own notifications, which the host shows as they come.
-class PageNotes : public QObject
-{
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-public slots:
-    void OnNotification(QString strTitle, QString strContext, int)
-    {
-        Print(QStringLiteral("page: %1: %2").arg(strTitle, strContext));
-    }
-};
-
 } // namespace
 
 QCommandLineOption Option()
@@ -110,7 +95,7 @@ void Start(QWidget* pWindow, Sim::SimSite& site, const QString& strDir, int& iEx
     QObject::connect(LumGUI::LumSingleton<LumGUI::LumMessageNotify>::Instance(),
                      &LumGUI::LumMessageNotify::SignalNotificationAdded, pWindow,
                      [](int, const QString& strTitle, const QString& strText) {
-                         Print(QStringLiteral("host: %1: %2").arg(strTitle, strText));
+                         Print(QStringLiteral("notification: %1: %2").arg(strTitle, strText));
                      });
     const auto fail = [&iExitCode](const QString& strWhy) {
         Print(QStringLiteral("record demo failed: %1").arg(strWhy));
@@ -123,8 +108,6 @@ void Start(QWidget* pWindow, Sim::SimSite& site, const QString& strDir, int& iEx
     const std::string strCamera = FirstCamera(site);
     if (!pPage || !pGrid || strCamera.empty())
         return fail(QStringLiteral("no page, grid or camera"));
-    QObject::connect(pPage, SIGNAL(sgnNotification(QString, QString, int)), new PageNotes(pPage),
-                     SLOT(OnNotification(QString, QString, int)));
     // The page keeps its video area hidden until asked for the view.
     QMetaObject::invokeMethod(pPage, "OnShowListOrWindow", Q_ARG(int, 1));
     // What window 1 shows (a door's camera, with --video), else the first camera.
@@ -171,5 +154,3 @@ void Start(QWidget* pWindow, Sim::SimSite& site, const QString& strDir, int& iEx
 }
 
 } // namespace DemoRecording
-
-#include "DemoRecording.moc"

@@ -23,6 +23,12 @@ void SetSkinVersion(const QString& strVersion)
     s_strSkinVersion = strVersion;
 }
 
+template <> LumMessageNotify* LumSingleton<LumMessageNotify>::Instance()
+{
+    static LumMessageNotify s_instance;
+    return &s_instance;
+}
+
 LumMessageNotify::LumMessageNotify() = default;
 LumMessageNotify::~LumMessageNotify() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LumGUI/LumSingleton.h"
+
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -46,5 +48,9 @@ private:
     mutable QMutex m_mutex;
     QList<Entry> m_listEntries;
 };
+
+// One notification area for the host and every plug-in it loads: the instance lives in the host
+// library, not once in each module that asks for it.
+template <> LumMessageNotify* LumSingleton<LumMessageNotify>::Instance();
 
 } // namespace LumGUI
