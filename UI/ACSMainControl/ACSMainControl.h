@@ -529,6 +529,7 @@ private:
 
     DrawCardInfo* m_pDrawCardInfo = nullptr;
     int m_iCollectCount = 0;
+    bool m_bDropQueuedCards = false;
 
     // Collected face data (ACSMainControlFaces.cpp).
 

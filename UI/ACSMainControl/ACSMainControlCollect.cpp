@@ -29,6 +29,8 @@ void ACSMainControl::OnDrawCardInfomation(QString strUserID, QString strUserName
                                           QString strCardPwd, int iType, int iNum,
                                           QList<QString> listFingerData, QString strCitizenIDNo)
 {
+    if (m_bDropQueuedCards)
+        return;
     m_iCollectCount += 1;
     DrawCardRecord_t stuRecord;
     stuRecord.strJobNum = strUserID;
@@ -54,4 +56,10 @@ void ACSMainControl::OnDrawCardInfomation(QString strUserID, QString strUserName
 void ACSMainControl::OnStopDrawInfo()
 {
     m_iCollectCount = 0;
+    // Records the stopped collection raised before its end are still queued for the page; they
+    // would open the dialog again. They are all ahead of this call, records of a new collection
+    // behind it.
+    m_bDropQueuedCards = true;
+    QMetaObject::invokeMethod(
+        this, [this] { m_bDropQueuedCards = false; }, Qt::QueuedConnection);
 }
