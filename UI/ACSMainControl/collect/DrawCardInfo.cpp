@@ -167,7 +167,8 @@ bool DrawCardInfo::CollectCheckedRows()
         stuRecord.strCardTypeText = text(COLUMN_CARD_TYPE);
         stuRecord.iCardType = m_pModel->item(iRow, COLUMN_CARD_TYPE)->data(Qt::UserRole).toInt();
         stuRecord.strDepartment = text(COLUMN_DEPARTMENT);
-        stuRecord.iFingerNum = m_pModel->item(iRow, COLUMN_FINGER_NUMBER)->data().toInt();
+        stuRecord.iFingerNum =
+            m_pModel->item(iRow, COLUMN_FINGER_NUMBER)->data(Qt::DisplayRole).toInt();
         const QStandardItem* pFingers = m_pModel->item(iRow, COLUMN_FINGER_NUMBER);
         if (pFingers->data(k_iFingerRoles[0]).isValid()) {
             for (int iRole : k_iFingerRoles)
