@@ -156,6 +156,7 @@ bool WritePdf(const QString& strPath, const QString& strText, QString& strError)
         const QRectF rcText(0, 0, rcPage.width(), rcPage.height());
         const QFontMetricsF metrics(painter.font(), &writer);
         const qreal dLine = metrics.lineSpacing();
+        const qreal dMaxChar = metrics.maxWidth();
         qreal dY = 0;
         const QVector<QStringRef> vecLines = strText.splitRef(QLatin1Char('\n'));
         // The text ends with a line break; nothing stands after it.
@@ -163,7 +164,9 @@ bool WritePdf(const QString& strPath, const QString& strText, QString& strError)
         for (int i = 0; i < nLines; ++i) {
             const QString strLine = vecLines.at(i).toString();
             qreal dHeight = dLine;
-            const bool bFits = metrics.horizontalAdvance(strLine) <= rcText.width();
+            // Most lines are short enough to fit at any glyph width, without measuring them.
+            const bool bFits = strLine.size() * dMaxChar <= rcText.width() ||
+                               metrics.horizontalAdvance(strLine) <= rcText.width();
             if (!bFits)
                 dHeight =
                     metrics.boundingRect(rcText, Qt::TextWrapAnywhere | Qt::AlignLeft, strLine)
