@@ -119,6 +119,19 @@ SimUserDataManager* SimSite::UserDataManager() const
     return m_pUserData.get();
 }
 
+bool SimSite::UseUserDatabaseFile(const QString& strPath, QString* pError)
+{
+    auto pUserData = std::make_unique<SimUserDataManager>(m_stuData, strPath);
+    if (!pUserData->IsOpen()) {
+        if (pError)
+            *pError = pUserData->ErrorText();
+        return false;
+    }
+    m_pTarn->SetUserDataManager(pUserData.get());
+    m_pUserData = std::move(pUserData);
+    return true;
+}
+
 std::vector<LumPluginAPI::IAbstractResourceManager*> SimSite::ResourceManagers() const
 {
     std::vector<LumPluginAPI::IAbstractResourceManager*> vecManagers{m_pTarn.get()};
