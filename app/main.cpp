@@ -1,5 +1,6 @@
 // Demo host: loads the plug-in the way the real host does, over a simulated site.
 
+#include "DemoCollect.h"
 #include "DemoHostWindow.h"
 
 #include "LumGUI/LumGUI.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[])
         QStringLiteral("Rate of the simulated site's access events (0: none)."),
         QStringLiteral("N"), QStringLiteral("2"));
     parser.addOptions({pluginOption, siteOption, skinOption, snapshotOption, eventsOption});
+    DemoCollect::AddOptions(parser);
     parser.process(app);
 
     LumGUI::SetSkinVersion(parser.value(skinOption));
@@ -104,6 +106,8 @@ int main(int argc, char* argv[])
         pSite = Sim::SimSite::LoadJson(builtIn.readAll(), QStringLiteral("demo.json"), &strError);
     }
     if (!pSite)
+        return Fail(strError);
+    if (!DemoCollect::UseUserDatabase(parser, *pSite, &strError))
         return Fail(strError);
     // The demo operator may open both host pages of the event list.
     UserRoleCommon::SetUser(QStringLiteral("demo"), (1u << 3) | (1u << 30));
@@ -157,6 +161,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(1000, pWindow, [&] { pSite->AlarmEvents()->Start(iEventsPerSecond); });
 
     int iExitCode = 0;
+    DemoCollect::Start(parser, pWindow, *pSite, &iExitCode);
     if (parser.isSet(snapshotOption)) {
         const QString strSnapshot = parser.value(snapshotOption);
         // Door states are asked for 100 ms after the page is shown and answered later.
@@ -171,6 +176,7 @@ int main(int argc, char* argv[])
     const int iLoopCode = app.exec();
 
     pSite->AlarmEvents()->Stop();
+    DemoCollect::Stop();
 
     pPlugin->Stop();
     pPlugin->ReleaseUI();

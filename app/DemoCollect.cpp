@@ -1,0 +1,191 @@
+#include "DemoCollect.h"
+
+#include "LumGUI/LumFileDialog.h"
+#include "LumGUI/LumMessageBox.h"
+#include "sim/SimCardCollector.h"
+#include "sim/SimSite.h"
+#include "sim/SimUserDataManager.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+namespace DemoCollect {
+
+namespace {
+
+const QCommandLineOption& UserDbOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("user-db"),
+        QStringLiteral("User database file (SQLite); seeded from the site only when new "
+                       "(default: <temp>/pelmora_demo/users.db)."),
+        QStringLiteral("FILE"));
+    return option;
+}
+
+const QCommandLineOption& ScriptOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("collect-script"),
+        QStringLiteral("Collect cards from a simulated device, export them to DIR/cards.xlsx and "
+                       "DIR/cards.pdf, extract them to the user database, report and exit."),
+        QStringLiteral("DIR"));
+    return option;
+}
+
+std::unique_ptr<Sim::SimCardCollector> g_pCollector;
+
+// The page is the only object of its name under the window.
+bool StartCollector(QMainWindow* pWindow, Sim::SimSite& site,
+                    QVector<Sim::SimCardRecord_t> vecRecords)
+{
+    if (!g_pCollector)
+        g_pCollector = std::make_unique<Sim::SimCardCollector>(site.LogicManager());
+    return g_pCollector->Start(pWindow, QStringLiteral("ACSMainControl"), 3, 300,
+                               std::move(vecRecords), false);
+}
+
+QWidget* OpenCardDialog()
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->isVisible() && pWidget->findChild<QAbstractItemView*>("tableDrawCardInfo"))
+            return pWidget;
+    }
+    return nullptr;
+}
+
+QPushButton* Button(QWidget* pDialog, const QString& strText)
+{
+    for (QPushButton* pButton : pDialog->findChildren<QPushButton*>()) {
+        if (pButton->text() == strText)
+            return pButton;
+    }
+    return nullptr;
+}
+
+void Report(const char* szFormat, const QString& strText)
+{
+    std::printf(szFormat, qPrintable(strText));
+    std::fflush(stdout);
+}
+
+// Waits for the collected rows in the card dialog, checks them all, exports them to both
+// files, extracts them and closes the dialog, answering the dialogs as an operator would.
+void RunScript(QMainWindow* pWindow, Sim::SimSite& site, const QString& strDir, int* pExitCode)
+{
+    QVector<Sim::SimCardRecord_t> vecRecords;
+    int nRows = 0;
+    for (int i = 0; i < 12; ++i) {
+        vecRecords << Sim::SimCardCollector::MakeRecord(i, false);
+        nRows += vecRecords.last().strCard.isEmpty() ? 0 : 1;
+    }
+    Sim::SimUserDataManager* pUsers = site.UserDataManager();
+    const int nBefore = pUsers->PersonCount();
+    if (!QDir().mkpath(strDir) || !StartCollector(pWindow, site, vecRecords)) {
+        Report("collect: cannot start in %s\n", strDir);
+        *pExitCode = 1;
+        QCoreApplication::quit();
+        return;
+    }
+    auto* pTimer = new QTimer(pWindow);
+    auto* pWaited = new int(0);
+    QObject::connect(pTimer, &QTimer::timeout, pWindow, [=] {
+        QWidget* pDialog = OpenCardDialog();
+        auto* pTable =
+            pDialog ? pDialog->findChild<QAbstractItemView*>("tableDrawCardInfo") : nullptr;
+        if (++*pWaited > 600) { // 30 s
+            Report("collect: %s\n", QStringLiteral("the card dialog did not fill"));
+            *pExitCode = 1;
+        } else if (!pTable || pTable->model()->rowCount() < nRows) {
+            return;
+        }
+        pTimer->stop();
+        if (*pExitCode == 0) {
+            QAbstractItemModel* pModel = pTable->model();
+            for (int iRow = 0; iRow < pModel->rowCount(); ++iRow)
+                pModel->setData(pModel->index(iRow, 0), Qt::Checked, Qt::CheckStateRole);
+            QStringList listFiles;
+            for (const char* szName : {"cards.xlsx", "cards.pdf"}) {
+                const QString strPath = QDir(strDir).absoluteFilePath(QLatin1String(szName));
+                QFile::remove(strPath);
+                LumGUI::SetSaveFileHook([=](QWidget*, const QString&, const QString&,
+                                            const QString&) { return strPath; });
+                Button(pDialog, QStringLiteral("Export"))->click();
+                listFiles << QStringLiteral("%1 (%2 bytes)")
+                                 .arg(strPath)
+                                 .arg(QFileInfo(strPath).exists() ? QFileInfo(strPath).size() : -1);
+                if (!QFileInfo(strPath).exists())
+                    *pExitCode = 1;
+            }
+            LumGUI::SetSaveFileHook({});
+            LumGUI::LumMessageBox::SetAnswerHook(
+                [](const QString&, const QString&, int) { return 0x400; });
+            Button(pDialog, QStringLiteral("Extract To User"))->click();
+            LumGUI::LumMessageBox::SetAnswerHook({});
+            Report("collect: rows %s\n", QString::number(pModel->rowCount()));
+            Report("collect: exported %s\n", listFiles.join(QStringLiteral(", ")));
+            Report("collect: persons %s\n", QStringLiteral("before %1, after %2 in %3")
+                                                .arg(nBefore)
+                                                .arg(pUsers->PersonCount())
+                                                .arg(pUsers->FilePath()));
+            Button(pDialog, QStringLiteral("Cancel"))->click();
+        }
+        delete pWaited;
+        pTimer->deleteLater();
+        QCoreApplication::quit();
+    });
+    pTimer->start(50);
+}
+
+} // namespace
+
+void AddOptions(QCommandLineParser& parser)
+{
+    parser.addOptions({UserDbOption(), ScriptOption()});
+}
+
+bool UseUserDatabase(const QCommandLineParser& parser, Sim::SimSite& site, QString* pError)
+{
+    QString strPath = parser.value(UserDbOption());
+    if (strPath.isEmpty()) {
+        const QString strDir = QDir::temp().filePath(QStringLiteral("pelmora_demo"));
+        QDir().mkpath(strDir);
+        strPath = QDir(strDir).filePath(QStringLiteral("users.db"));
+    }
+    return site.UseUserDatabaseFile(strPath, pError);
+}
+
+void Start(const QCommandLineParser& parser, QMainWindow* pWindow, Sim::SimSite& site,
+           int* pExitCode)
+{
+    QMenu* pMenu = pWindow->menuBar()->addMenu(QStringLiteral("Collect"));
+    // The device collects until the card dialog's Cancel stops it.
+    pMenu->addAction(QStringLiteral("Collect cards"), pWindow, [pWindow, &site] {
+        if (!StartCollector(pWindow, site, {}))
+            Report("collect: %s\n", QStringLiteral("a collection runs already"));
+    });
+    if (parser.isSet(ScriptOption())) {
+        const QString strDir = parser.value(ScriptOption());
+        QTimer::singleShot(500, pWindow,
+                           [=, &site] { RunScript(pWindow, site, strDir, pExitCode); });
+    }
+}
+
+void Stop()
+{
+    if (g_pCollector)
+        g_pCollector->Stop();
+    g_pCollector.reset();
+}
+
+} // namespace DemoCollect
