@@ -28,7 +28,7 @@ const QCommandLineOption& UserDbOption()
     static const QCommandLineOption option(
         QStringLiteral("user-db"),
         QStringLiteral("User database file (SQLite); seeded from the site only when new "
-                       "(default: <temp>/pelmora_demo/users.db)."),
+                       "(default: <temp>/pelmora_demo/users.db, users-<site>.db with --site)."),
         QStringLiteral("FILE"));
     return option;
 }
@@ -160,7 +160,12 @@ bool UseUserDatabase(const QCommandLineParser& parser, Sim::SimSite& site, QStri
     if (strPath.isEmpty()) {
         const QString strDir = QDir::temp().filePath(QStringLiteral("pelmora_demo"));
         QDir().mkpath(strDir);
-        strPath = QDir(strDir).filePath(QStringLiteral("users.db"));
+        // A database seeded from one site does not serve another.
+        const QString strSite = parser.value(QStringLiteral("site"));
+        strPath = QDir(strDir).filePath(
+            strSite.isEmpty()
+                ? QStringLiteral("users.db")
+                : QStringLiteral("users-%1.db").arg(QFileInfo(strSite).completeBaseName()));
     }
     return site.UseUserDatabaseFile(strPath, pError);
 }
