@@ -119,10 +119,8 @@ struct Extraction
             QVERIFY(pUsers->AddPerson(stuPerson) != 0);
         }
     }
-    // Puts the records into the table, checks them all and presses "Extract To User" with the
-    // answer given to the confirmation; the result texts posted.
-    QStringList Run(const QVector<DrawCardRecord_t>& vecRecords,
-                    int iAnswer = LumGUI::LumMessageBox::BUTTON_OK)
+    // Puts the records into the table and checks them all.
+    void Fill(const QVector<DrawCardRecord_t>& vecRecords)
     {
         for (const DrawCardRecord_t& stuRecord : vecRecords) {
             pDialog->SetCurrentCardInfo(stuRecord);
@@ -131,6 +129,21 @@ struct Extraction
         pDialog->OnSelectAllRows(0, true);
         pUsers->ClearCalls();
         Notify()->Clear();
+    }
+    // Presses "Extract To User"; the result texts posted.
+    QStringList Press()
+    {
+        pDialog->OnPersonManager();
+        QStringList listTexts;
+        for (const auto& stuEntry : Notify()->Entries())
+            listTexts << stuEntry.strText;
+        return listTexts;
+    }
+    // Fills the table and presses "Extract To User" with the answer given to the confirmation.
+    QStringList Run(const QVector<DrawCardRecord_t>& vecRecords,
+                    int iAnswer = LumGUI::LumMessageBox::BUTTON_OK)
+    {
+        Fill(vecRecords);
         LumGUI::LumMessageBox::SetAnswerHook(
             [=](const QString& strTitle, const QString& strText, int iButtons) {
                 if (strTitle != QLatin1String("Prompt") ||
@@ -139,11 +152,8 @@ struct Extraction
                     return -1;
                 return iAnswer;
             });
-        pDialog->OnPersonManager();
+        const QStringList listTexts = Press();
         LumGUI::LumMessageBox::SetAnswerHook({});
-        QStringList listTexts;
-        for (const auto& stuEntry : Notify()->Entries())
-            listTexts << stuEntry.strText;
         return listTexts;
     }
     QList<int> BatchSizes() const
@@ -180,7 +190,11 @@ class TestCardExtract : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { LumGUI::LumMessageBox::SetAnswerHook({}); }
+    void cleanup()
+    {
+        LumGUI::LumMessageBox::SetAnswerHook({});
+        LumGUI::LumMessageBox::SetBoxHook({});
+    }
 
     // Which department new persons go to, whether one is created, which signal tells.
     void departments_data()
@@ -455,6 +469,35 @@ private slots:
                  QStringList{});
         QCOMPARE(ex.pUsers->PersonCount(), 0);
         QVERIFY(ex.pUsers->StoredDepartments().empty());
+    }
+
+    // The dialog closed while the confirmation is up: OK afterwards extracts nothing.
+    void closeDuringConfirmation()
+    {
+        Extraction ex;
+        ex.Fill(NewRecords(2));
+        bool bInside = false;
+        LumGUI::LumMessageBox::SetBoxHook([&](LumGUI::LumMessageBox* pBox) {
+            QTimer::singleShot(0, pBox, [&, pBox] {
+                bInside = true;
+                ex.pDialog->OnClose();
+                pBox->Click(LumGUI::LumMessageBox::BUTTON_OK);
+            });
+            return LumGUI::LumMessageBox::LEAVE_OPEN;
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            for (LumGUI::LumMessageBox* pBox : LumGUI::LumMessageBox::OpenBoxes())
+                pBox->Click(LumGUI::LumMessageBox::BUTTON_CANCEL);
+        });
+        watchdog.start(60000);
+        QCOMPARE(ex.Press(), QStringList{});
+        QVERIFY(bInside);
+        QVERIFY(watchdog.isActive());
+        QCOMPARE(ex.pUsers->Calls().filter(QRegularExpression("^(GetNewDepID|Add|Update)")),
+                 QStringList{});
+        QCOMPARE(ex.pUsers->PersonCount(), 0);
     }
 
     // The database file keeps the extracted persons and their department over a restart.
