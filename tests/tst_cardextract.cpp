@@ -180,6 +180,20 @@ struct Extraction
     }
 };
 
+// Counts waiting indicators shown over the dialog.
+struct WaitingShows : QObject
+{
+    QWidget* pOver = nullptr;
+    int nShows = 0;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        auto* pWaiting = qobject_cast<WaitingWidget*>(pObject);
+        if (pEvent->type() == QEvent::Show && pWaiting && pWaiting->parentWidget() == pOver)
+            ++nShows;
+        return false;
+    }
+};
+
 const QString k_strOk = QStringLiteral("Extract cards successfully!");
 const QString k_strFailed = QStringLiteral("Extract cards failed!");
 
@@ -225,7 +239,14 @@ private slots:
         QSignalSpy spyInsert(ex.pUsers.get(), SIGNAL(SignalInsertDep(unsigned long)));
         QSignalSpy spyChange(ex.pUsers.get(), SIGNAL(SignalDepPersonChange(unsigned long)));
 
+        // Open, as the collection shows it.
+        ex.pDialog->show();
+        WaitingShows shows;
+        shows.pOver = ex.pDialog.get();
+        qApp->installEventFilter(&shows);
         const QStringList listTexts = ex.Run(NewRecords(3));
+        qApp->removeEventFilter(&shows);
+        QCOMPARE(shows.nShows, 1);
         QVERIFY(!ex.pDialog->findChild<WaitingWidget*>());
         QCOMPARE(ex.CallCount("GetNewDepID"), 1);
         const auto mapStored = ex.pUsers->StoredDepartments();
