@@ -37,6 +37,9 @@ set(PELMORA_UI_SOURCES
     # Tree menus, group and region management, device details
 
     # Collected card and face data (collect/)
+    # collected faces
+    ${PELMORA_UI_DIR}/FaceDataMessage.h
+    ${PELMORA_UI_DIR}/FaceDataMessage.cpp
 
     # Event pop-up (eventpopup/)
 
