@@ -1,5 +1,6 @@
 #include "ACSMainControl/ACSMainControl.h"
 
+#include "ACSMainControl/collect/DrawCardInfo.h"
 #include "ACSMainControl/doorboard/EntranceGuardWidget.h"
 #include "KorvComponent/GroupTreeCtrl.h"
 #include "KorvComponent/RegionTreeCtrl.h"
@@ -66,6 +67,8 @@ ACSMainControl::~ACSMainControl()
     }
     delete m_pEventModel;
     m_pEventModel = nullptr;
+    delete m_pDrawCardInfo;
+    m_pDrawCardInfo = nullptr;
     delete m_pGroupTreeCtrl;
     m_pGroupTreeCtrl = nullptr;
     delete m_pRegionTreeCtrl;
@@ -95,6 +98,7 @@ void ACSMainControl::Init(ManagerList* pManagerList)
     if (m_stuHost.m_pDeviceManager)
         m_stuHost.m_pDeviceManager->AttachObserver(this);
     qRegisterMetaType<QList<QString>>("QList<QString>");
+    ConnectCardIntake();
     QTimer::singleShot(100, this, SLOT(OnGetDoorStatus()));
 }
 

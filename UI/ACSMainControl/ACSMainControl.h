@@ -28,6 +28,7 @@
 #include <vector>
 
 class CustomSplit;
+class DrawCardInfo;
 class EntranceGuardWidget;
 class EventListItemDelegate;
 class QLabel;
@@ -511,6 +512,24 @@ private:
     // Group and region management (ACSMainControlGroups.cpp).
 
     // Collected card data (ACSMainControlCollect.cpp).
+public:
+    DrawCardInfo* GetDrawCardInfo() const { return m_pDrawCardInfo; }
+    // Records handed to either collection dialog since the last stop.
+    int CollectCount() const { return m_iCollectCount; }
+
+public slots:
+    void OnDrawCardInfomation(QString strUserID, QString strUserName, QString strCard,
+                              QString strCardPwd, int iType, int iNum,
+                              QList<QString> listFingerData, QString strCitizenIDNo);
+    void OnStopDrawInfo();
+
+private:
+    void InitCardDialog();
+    void ConnectCardIntake();
+
+    DrawCardInfo* m_pDrawCardInfo = nullptr;
+    int m_iCollectCount = 0;
+    bool m_bDropQueuedCards = false;
 
     // Collected face data (ACSMainControlFaces.cpp).
 

@@ -84,6 +84,7 @@ void ACSMainControl::InitUi(ManagerList*)
     ui->wgtSplitBar->ShowSplit({m_iLikeSplit[0], m_iLikeSplit[1], m_iLikeSplit[2]});
     ui->wgtSplitBar->hide();
 
+    InitCardDialog();
     ConnectDeviceState();
     InitAcsDeviceList();
 

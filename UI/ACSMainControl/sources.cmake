@@ -37,6 +37,16 @@ set(PELMORA_UI_SOURCES
     # Tree menus, group and region management, device details
 
     # Collected card and face data (collect/)
+    # collected cards
+    ${PELMORA_UI_DIR}/ACSMainControlCollect.cpp
+    ${PELMORA_UI_DIR}/collect/DrawCardTypes.h
+    ${PELMORA_UI_DIR}/collect/DrawCardTypes.cpp
+    ${PELMORA_UI_DIR}/collect/CardExport.h
+    ${PELMORA_UI_DIR}/collect/CardExport.cpp
+    ${PELMORA_UI_DIR}/collect/DrawCardInfo.h
+    ${PELMORA_UI_DIR}/collect/DrawCardInfo.cpp
+    ${PELMORA_UI_DIR}/collect/DrawCardInfo.ui
+
     # collected faces
     ${PELMORA_UI_DIR}/FaceDataMessage.h
     ${PELMORA_UI_DIR}/FaceDataMessage.cpp
