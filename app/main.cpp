@@ -1,5 +1,6 @@
 // Demo host: loads the plug-in the way the real host does, over a simulated site.
 
+#include "DemoCollect.h"
 #include "DemoHostWindow.h"
 
 #include "LumGUI/LumGUI.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[])
         QStringLiteral("Rate of the simulated site's access events (0: none)."),
         QStringLiteral("N"), QStringLiteral("2"));
     parser.addOptions({pluginOption, siteOption, skinOption, snapshotOption, eventsOption});
+    DemoCollect::AddOptions(parser);
     parser.process(app);
 
     LumGUI::SetSkinVersion(parser.value(skinOption));
@@ -104,6 +106,8 @@ int main(int argc, char* argv[])
         pSite = Sim::SimSite::LoadJson(builtIn.readAll(), QStringLiteral("demo.json"), &strError);
     }
     if (!pSite)
+        return Fail(strError);
+    if (!DemoCollect::UseUserDatabase(pSite.get(), parser, &strError))
         return Fail(strError);
     // The demo operator may open both host pages of the event list.
     UserRoleCommon::SetUser(QStringLiteral("demo"), (1u << 3) | (1u << 30));
@@ -155,6 +159,7 @@ int main(int argc, char* argv[])
     // A gentle stream, started once the page has asked for its door states.
     const int iEventsPerSecond = parser.value(eventsOption).toInt();
     QTimer::singleShot(1000, pWindow, [&] { pSite->AlarmEvents()->Start(iEventsPerSecond); });
+    DemoCollect::Start(pWindow, pSite.get(), parser);
 
     int iExitCode = 0;
     if (parser.isSet(snapshotOption)) {

@@ -85,6 +85,7 @@ void ACSMainControl::InitUi(ManagerList*)
     ui->wgtSplitBar->hide();
 
     InitCardDialog();
+    InitFaceDialog();
     ConnectDeviceState();
     InitAcsDeviceList();
 
@@ -95,6 +96,7 @@ void ACSMainControl::InitUi(ManagerList*)
 
     HideDisabledDoors();
     ConnectDoorCommands();
+    InitFaceData();
 }
 
 void ACSMainControl::InitVideoGrid()

@@ -50,6 +50,13 @@ set(PELMORA_UI_SOURCES
     # collected faces
     ${PELMORA_UI_DIR}/FaceDataMessage.h
     ${PELMORA_UI_DIR}/FaceDataMessage.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlFaces.cpp
+    ${PELMORA_UI_DIR}/collect/DrawFaceTypes.h
+    ${PELMORA_UI_DIR}/collect/DefaultDepartment.h
+    ${PELMORA_UI_DIR}/collect/DefaultDepartment.cpp
+    ${PELMORA_UI_DIR}/collect/DrawUserFaceDataInfo.h
+    ${PELMORA_UI_DIR}/collect/DrawUserFaceDataInfo.cpp
+    ${PELMORA_UI_DIR}/collect/DrawUserFaceDataInfo.ui
 
     # Event pop-up (eventpopup/)
 
