@@ -3,21 +3,27 @@
 #include <QString>
 
 class QCommandLineParser;
-class QWidget;
+class QMainWindow;
 
 namespace Sim {
 class SimSite;
 }
 
-// Demo options for collected data: the user database file and a face collection.
+// Demo options for collected cards and faces: the user database file, a simulated device
+// collecting cards at its reader, a scripted run that exports and extracts what it collected,
+// and a face collection from an access device.
 namespace DemoCollect {
 
 void AddOptions(QCommandLineParser& parser);
-// Puts the site's user database in its demo file (seeded from the site only when new), so that
-// what is written into it is there after a restart. Before the plug-in gets the managers.
-bool UseUserDatabase(Sim::SimSite* pSite, const QCommandLineParser& parser, QString* pError);
-// With --collect-faces, starts a face collection on the page once it has settled: the first
-// online access device answers for the site's persons (one it does not know, one without face).
-void Start(QWidget* pWindow, Sim::SimSite* pSite, const QCommandLineParser& parser);
+// Puts the user database into its file (seeded from the site only when new). Call before
+// anything reads or changes the database.
+bool UseUserDatabase(const QCommandLineParser& parser, Sim::SimSite& site, QString* pError);
+// Once the page is shown: a "Collect" menu on the window; with --collect-script the scripted
+// run, which quits the application when done (its code in *pExitCode); with --collect-faces a
+// face collection.
+void Start(const QCommandLineParser& parser, QMainWindow* pWindow, Sim::SimSite& site,
+           int* pExitCode);
+// Ends a running collection; call before the site goes.
+void Stop();
 
 } // namespace DemoCollect

@@ -107,7 +107,7 @@ int main(int argc, char* argv[])
     }
     if (!pSite)
         return Fail(strError);
-    if (!DemoCollect::UseUserDatabase(pSite.get(), parser, &strError))
+    if (!DemoCollect::UseUserDatabase(parser, *pSite, &strError))
         return Fail(strError);
     // The demo operator may open both host pages of the event list.
     UserRoleCommon::SetUser(QStringLiteral("demo"), (1u << 3) | (1u << 30));
@@ -159,9 +159,9 @@ int main(int argc, char* argv[])
     // A gentle stream, started once the page has asked for its door states.
     const int iEventsPerSecond = parser.value(eventsOption).toInt();
     QTimer::singleShot(1000, pWindow, [&] { pSite->AlarmEvents()->Start(iEventsPerSecond); });
-    DemoCollect::Start(pWindow, pSite.get(), parser);
 
     int iExitCode = 0;
+    DemoCollect::Start(parser, pWindow, *pSite, &iExitCode);
     if (parser.isSet(snapshotOption)) {
         const QString strSnapshot = parser.value(snapshotOption);
         // Door states are asked for 100 ms after the page is shown and answered later.
@@ -176,6 +176,7 @@ int main(int argc, char* argv[])
     const int iLoopCode = app.exec();
 
     pSite->AlarmEvents()->Stop();
+    DemoCollect::Stop();
 
     pPlugin->Stop();
     pPlugin->ReleaseUI();

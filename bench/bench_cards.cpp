@@ -2,12 +2,21 @@
 //  export_xlsx  100,000 checked records through DrawCardInfo::ExportInfoExcel against raw
 //               libxlsxwriter writing the same cells, styles and merge from the same records;
 //  export_pdf   10,000 records through DrawCardInfo::ExportInfoPdf against a QPdfWriter and
-//               QPainter loop drawing the same lines on A4 pages.
-// --short (or PELMORA_BENCH_SHORT=1) runs each once over 2,000 and 200 records.
+//               QPainter loop drawing the same lines on A4 pages;
+//  extract_persons  10,000 new persons through DrawCardInfo::OnPersonManager into an SQLite
+//               user database against raw bound-parameter inserts of the same person and card
+//               rows in one transaction, each side into a fresh file of the same schema.
+// --short (or PELMORA_BENCH_SHORT=1) runs each once over 2,000, 200 and 1,000 records.
 #include "BenchUtil.h"
 
 #include "ACSMainControl/collect/CardExport.h"
+#include "ACSMainControl/collect/CardExtraction.h"
 #include "ACSMainControl/collect/DrawCardInfo.h"
+#include "LumGUI/LumMessageBox.h"
+#include "LumGUI/LumMessageNotify.h"
+#include "LumGUI/LumSingleton.h"
+#include "hostservices/HostManagerTable.h"
+#include "sim/SimUserDataManager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +24,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
@@ -127,6 +139,52 @@ void RawPdf(const QString& strPath, const QStringList& listLines)
     }
 }
 
+// The same person and card rows, inserted with one prepared statement each in one transaction.
+void RawInserts(const QString& strPath, const QVector<_PERSON>& vecPersons)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "raw");
+        db.setDatabaseName(strPath);
+        if (!db.open())
+            qFatal("raw: %s", qPrintable(db.lastError().text()));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        db.transaction();
+        QSqlQuery person(db);
+        person.prepare(QStringLiteral(
+            "INSERT INTO persons (person_id, name, sex, tel, id_no_type, id_no, valid_start, "
+            "valid_end, picture, department_id, card_no, card_type, card_pwd, finger_data1, "
+            "finger_name1, finger_data2, finger_name2, finger_data3, finger_name3) VALUES "
+            "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        QSqlQuery card(db);
+        card.prepare(QStringLiteral(
+            "INSERT INTO cards (card_no, person_code, duress, position) VALUES (?, ?, 0, -1)"));
+        const QString strFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+        // The columns take no NULL.
+        auto t = [](const QString& str) {
+            return QVariant(str.isNull() ? QStringLiteral("") : str);
+        };
+        for (const _PERSON& p : vecPersons) {
+            int i = 0;
+            for (const QVariant& value :
+                 {t(p.strPersonID), t(p.strName), QVariant(p.iSex), t(p.strTel),
+                  QVariant(p.iIDNoType), t(p.strIDNo), QVariant(p.dtValidStart.toString(strFormat)),
+                  QVariant(p.dtValidEnd.toString(strFormat)), t(p.strPicture),
+                  QVariant(p.nDepartmentID), t(p.strCardNo), QVariant(p.iCardType), t(p.strCardPwd),
+                  t(p.strFingerData1), t(p.strFingerName1), t(p.strFingerData2),
+                  t(p.strFingerName2), t(p.strFingerData3), t(p.strFingerName3)})
+                person.bindValue(i++, value);
+            if (!person.exec())
+                qFatal("raw: %s", qPrintable(person.lastError().text()));
+            card.bindValue(0, p.strCardNo);
+            card.bindValue(1, person.lastInsertId());
+            if (!card.exec())
+                qFatal("raw: %s", qPrintable(card.lastError().text()));
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase("raw");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -173,6 +231,49 @@ int main(int argc, char** argv)
                 });
             });
         Bench::Print("export_pdf", stuFigure);
+    }
+    {
+        const int nPersons = bShort ? 1000 : 10000;
+        LumGUI::LumMessageBox::SetAnswerHook([](const QString&, const QString&, int) {
+            return int(LumGUI::LumMessageBox::BUTTON_OK);
+        });
+        int iFile = 0;
+        // A fresh database file of the schema, with the default department in it.
+        auto freshDatabase = [&] {
+            auto pUsers = std::make_unique<Sim::SimUserDataManager>(
+                Sim::SimSiteData_t{}, dir.filePath(QStringLiteral("users%1.db").arg(iFile++)));
+            pUsers->SetCallLogEnabled(false);
+            pUsers->SetDepartment(1, QStringLiteral("Default Department"));
+            return pUsers;
+        };
+        QVector<_PERSON> vecPersons;
+        for (int i = 0; i < nPersons; ++i)
+            vecPersons << CardExtraction::PersonFromCard(Record(i), Record(i).strCardNo, 1,
+                                                         QDate::currentDate(), "Finger");
+        const Bench::Figure_t stuFigure = Bench::Interleave(
+            nRuns,
+            [&] {
+                auto pUsers = freshDatabase();
+                g_HostManagerTable.m_pACSUserDataManager = pUsers.get();
+                DrawCardInfo dialog;
+                Fill(dialog, nPersons);
+                const double dMs = Elapsed([&] { dialog.OnPersonManager(); });
+                if (pUsers->PersonCount() != nPersons)
+                    qFatal("extract_persons: %d persons stored", pUsers->PersonCount());
+                g_HostManagerTable.m_pACSUserDataManager = nullptr;
+                LumGUI::LumSingleton<LumGUI::LumMessageNotify>::Instance()->Clear();
+                return dMs;
+            },
+            [&] {
+                QString strPath;
+                {
+                    auto pUsers = freshDatabase();
+                    strPath = pUsers->FilePath();
+                }
+                return Elapsed([&] { RawInserts(strPath, vecPersons); });
+            });
+        Bench::Print("extract_persons", stuFigure);
+        LumGUI::LumMessageBox::SetAnswerHook({});
     }
     return 0;
 }

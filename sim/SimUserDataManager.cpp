@@ -102,6 +102,21 @@ struct SimUserDataManager::Connection_t
     std::unique_ptr<QSqlQuery> pPersonCards;
 };
 
+// The two inserts of a person, prepared once for a whole batch.
+struct SimUserDataManager::PersonInserts_t
+{
+    explicit PersonInserts_t(QSqlDatabase& db) : person(db), card(db)
+    {
+        person.prepare(QStringLiteral("INSERT INTO persons (%1) VALUES "
+                                      "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                           .arg(QLatin1String(kPersonColumns)));
+        card.prepare(QStringLiteral(
+            "INSERT INTO cards (card_no, person_code, duress, position) VALUES (?, ?, ?, ?)"));
+    }
+    QSqlQuery person;
+    QSqlQuery card;
+};
+
 SimUserDataManager::SimUserDataManager(const SimSiteData_t& stuSite, const QString& strPath)
     : m_iSerial(g_iNextSerial++), m_strPath(strPath), m_mapBindings(stuSite.mapDoorBindings)
 {
@@ -239,6 +254,7 @@ bool SimUserDataManager::Seed(QSqlDatabase& db, const SimSiteData_t& stuSite)
         if (!query.exec())
             return false;
     }
+    PersonInserts_t stuInserts(db);
     for (const SimPerson_t& stuSim : stuSite.vecPersons) {
         _PERSON stuPerson;
         stuPerson.strPersonID = QString::fromStdString(stuSim.strPersonID);
@@ -251,7 +267,7 @@ bool SimUserDataManager::Seed(QSqlDatabase& db, const SimSiteData_t& stuSite)
             stuPerson.vecCards.push_back({QString::fromStdString(strCard), false});
         if (!stuPerson.vecCards.empty())
             stuPerson.strCardNo = stuPerson.vecCards.front().strCardNo;
-        if (!InsertPerson(db, stuPerson, nullptr))
+        if (!InsertPerson(stuInserts, stuPerson, nullptr))
             return false;
     }
     return true;
@@ -329,10 +345,15 @@ void SimUserDataManager::FailCall(const QString& strOperation, int iCallNo)
 
 bool SimUserDataManager::InsertPerson(QSqlDatabase& db, const _PERSON& stuPerson, uint32_t* pCode)
 {
-    QSqlQuery person(db);
-    person.prepare(QStringLiteral("INSERT INTO persons (%1) VALUES "
-                                  "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                       .arg(QLatin1String(kPersonColumns)));
+    PersonInserts_t stuInserts(db);
+    return InsertPerson(stuInserts, stuPerson, pCode);
+}
+
+bool SimUserDataManager::InsertPerson(PersonInserts_t& stuInserts, const _PERSON& stuPerson,
+                                      uint32_t* pCode)
+{
+    QSqlQuery& person = stuInserts.person;
+    int iValue = 0;
     for (const QVariant& value :
          {QVariant(Text(stuPerson.strPersonID)), QVariant(Text(stuPerson.strName)),
           QVariant(stuPerson.iSex), QVariant(Text(stuPerson.strTel)), QVariant(stuPerson.iIDNoType),
@@ -343,13 +364,12 @@ bool SimUserDataManager::InsertPerson(QSqlDatabase& db, const _PERSON& stuPerson
           QVariant(Text(stuPerson.strFingerData1)), QVariant(Text(stuPerson.strFingerName1)),
           QVariant(Text(stuPerson.strFingerData2)), QVariant(Text(stuPerson.strFingerName2)),
           QVariant(Text(stuPerson.strFingerData3)), QVariant(Text(stuPerson.strFingerName3))})
-        person.addBindValue(value);
+        person.bindValue(iValue++, value);
     if (!person.exec())
         return false;
     const uint32_t nCode = person.lastInsertId().toUInt();
-    QSqlQuery card(db);
-    card.prepare(QStringLiteral(
-        "INSERT INTO cards (card_no, person_code, duress, position) VALUES (?, ?, ?, ?)"));
+    person.finish();
+    QSqlQuery& card = stuInserts.card;
     bool bPrimaryListed = false;
     int iPosition = 0;
     for (const PersonCardEntry& stuCard : stuPerson.vecCards) {
@@ -657,8 +677,9 @@ int SimUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& vecPersons)
     if (ShouldFail(QStringLiteral("AddPersonInfoToDB")))
         return -1;
     const bool bOk = Write([&](QSqlDatabase& db) {
+        PersonInserts_t stuInserts(db);
         for (const _PERSON& stuPerson : vecPersons) {
-            if (!InsertPerson(db, stuPerson, nullptr))
+            if (!InsertPerson(stuInserts, stuPerson, nullptr))
                 return false;
         }
         return true;

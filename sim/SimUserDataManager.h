@@ -137,7 +137,9 @@ private:
     bool Write(const std::function<bool(QSqlDatabase&)>& fnWork);
     bool ShouldFail(const QString& strOperation);
     bool ReadPerson(Connection_t* pConnection, uint32_t nCode, _PERSON& stuPerson);
+    struct PersonInserts_t;
     bool InsertPerson(QSqlDatabase& db, const _PERSON& stuPerson, uint32_t* pCode);
+    bool InsertPerson(PersonInserts_t& stuInserts, const _PERSON& stuPerson, uint32_t* pCode);
     static QString SwapCase(const QString& str);
 
     const uint64_t m_iSerial;

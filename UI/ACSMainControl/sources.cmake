@@ -43,6 +43,8 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/collect/DrawCardTypes.cpp
     ${PELMORA_UI_DIR}/collect/CardExport.h
     ${PELMORA_UI_DIR}/collect/CardExport.cpp
+    ${PELMORA_UI_DIR}/collect/CardExtraction.h
+    ${PELMORA_UI_DIR}/collect/CardExtraction.cpp
     ${PELMORA_UI_DIR}/collect/DrawCardInfo.h
     ${PELMORA_UI_DIR}/collect/DrawCardInfo.cpp
     ${PELMORA_UI_DIR}/collect/DrawCardInfo.ui

@@ -42,6 +42,19 @@ void FingerCells(const DrawCardRecord_t& stuRecord, QString* pCells)
     }
 }
 
+// Number, job number, name, card number, card type, department and finger count: what both
+// files show of a record, in this order.
+QStringList RecordValues(const DrawCardRecord_t& stuRecord, int iIndex)
+{
+    return {QString::number(iIndex + 1),
+            stuRecord.strJobNum,
+            stuRecord.strName,
+            stuRecord.strCardNo,
+            stuRecord.strCardTypeText,
+            stuRecord.strDepartment,
+            QString::number(stuRecord.iFingerNum)};
+}
+
 } // namespace
 
 QString Title(const QDateTime& dtNow)
@@ -63,13 +76,7 @@ QStringList SheetRow(const DrawCardRecord_t& stuRecord, int iIndex)
 {
     QString strFingers[6];
     FingerCells(stuRecord, strFingers);
-    QStringList list{QString::number(iIndex + 1),
-                     stuRecord.strJobNum,
-                     stuRecord.strName,
-                     stuRecord.strCardNo,
-                     stuRecord.strCardTypeText,
-                     stuRecord.strDepartment,
-                     QString::number(stuRecord.iFingerNum)};
+    QStringList list = RecordValues(stuRecord, iIndex);
     for (const QString& str : strFingers)
         list << str;
     return list;
@@ -119,16 +126,10 @@ QString PdfText(const DrawCardRecords& vecRecords, const QDateTime& dtNow)
     QString strText = Title(dtNow) + QLatin1String("\n\n");
     for (int i = 0; i < vecRecords.size(); ++i) {
         const DrawCardRecord_t& stuRecord = vecRecords.at(i);
-        const QString strValues[7] = {QString::number(i + 1),
-                                      stuRecord.strJobNum,
-                                      stuRecord.strName,
-                                      stuRecord.strCardNo,
-                                      stuRecord.strCardTypeText,
-                                      stuRecord.strDepartment,
-                                      QString::number(stuRecord.iFingerNum)};
+        const QStringList listValues = RecordValues(stuRecord, i);
         strText += strSeparator;
         for (int k = 0; k < 7; ++k)
-            strText += strLabels[k] + strColon + strValues[k] + chLine;
+            strText += strLabels[k] + strColon + listValues.at(k) + chLine;
         strText += chLine;
     }
     return strText;

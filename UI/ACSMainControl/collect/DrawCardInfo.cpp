@@ -1,16 +1,19 @@
 #include "ACSMainControl/collect/DrawCardInfo.h"
 
 #include "ACSMainControl/collect/CardExport.h"
+#include "ACSMainControl/collect/CardExtraction.h"
 #include "KorvLogic/IACSLogicManager.h"
 #include "KorvModel/ACSUserDataManager.h"
 #include "LumGUI/LumFileDialog.h"
 #include "LumGUI/LumMessageBox.h"
 #include "LumGUI/LumTableView.h"
+#include "SysCommon/WaitingWidget.h"
 #include "UICommonMdl/AxExcelFunction.h"
 #include "kest/DLog.h"
 #include "ui_DrawCardInfo.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStandardItemModel>
@@ -323,11 +326,124 @@ bool DrawCardInfo::ExportInfoPdf(const QString& strPath)
     return false;
 }
 
+bool DrawCardInfo::GetDepartmentIdByName(QString strName, uint32_t& nID)
+{
+    KorvModel::ACSUserDataManager* pUsers = m_stuHost.m_pACSUserDataManager;
+    if (!pUsers)
+        return false;
+    std::map<uint32_t, _DepartmentnodeInfo> mapDepartments;
+    pUsers->GetMapDepartmentInfo(mapDepartments);
+    if (mapDepartments.empty())
+        return false;
+    const QString strUpper = strName.toUpper();
+    for (const auto& entry : mapDepartments) {
+        if (entry.second.strDepName.toUpper() == strUpper) {
+            nID = entry.second.nDepID;
+            return true;
+        }
+    }
+    nID = mapDepartments.begin()->second.nDepID;
+    return true;
+}
+
 void DrawCardInfo::OnPersonManager()
 {
     if (m_bBusy || !CollectCheckedRows())
         return;
-    emit SignalNotification(QObject::tr("Prompt"), tr("Extract cards failed!"), NOTIFY_TEXT);
+    m_bBusy = true;
+    QPointer<DrawCardInfo> pSelf(this);
+    const int iAnswer = LumGUI::LumMessageBox::ShowInformation(
+        this, QObject::tr("Prompt"), tr("Are you sure extract these cards to user manager?"),
+        LumGUI::LumMessageBox::BUTTON_OK | LumGUI::LumMessageBox::BUTTON_CANCEL);
+    if (!pSelf)
+        return;
+    m_bBusy = false;
+    // A close while the box was up emptied the list: nothing is left to extract.
+    const DrawCardRecords vecCards = m_vecCheckedCards;
+    if (iAnswer != LumGUI::LumMessageBox::BUTTON_OK || vecCards.isEmpty())
+        return;
+
+    KorvModel::ACSUserDataManager* pUsers = m_stuHost.m_pACSUserDataManager;
+    bool bOk = false;
+    if (pUsers) {
+        m_bBusy = true;
+        WaitingWidget waiting(this);
+        waiting.setObjectName(QStringLiteral("extractWaiting"));
+        waiting.Start();
+        waiting.repaint();
+        bOk = ExtractCards(pUsers, vecCards);
+        waiting.Stop();
+        m_bBusy = false;
+    }
+    if (bOk)
+        emit SignalNotification(QObject::tr("Prompt"), tr("Extract cards successfully!"),
+                                NOTIFY_TEXT);
+    else
+        emit SignalNotification(QObject::tr("Prompt"), tr("Extract cards failed!"), NOTIFY_TEXT);
+}
+
+bool DrawCardInfo::ExtractCards(KorvModel::ACSUserDataManager* pUsers,
+                                const DrawCardRecords& vecCards)
+{
+    const QString strDepName = tr("Default Department");
+    uint32_t nFoundID = 0;
+    const bool bFound = GetDepartmentIdByName(strDepName, nFoundID);
+    const unsigned long nNewID = pUsers->GetNewDepID();
+    _DepartmentnodeInfo stuDep;
+    stuDep.nDepID = static_cast<uint32_t>(nNewID);
+    stuDep.strDepName = strDepName;
+    stuDep.iDepFlag = 1;
+    if (!bFound) {
+        // Persons put into a department that is not stored would belong to none.
+        if (pUsers->AddDepartmentInfoToDepDB(nNewID, stuDep) != 0)
+            return false;
+        pUsers->AddDepartmentInfo(stuDep);
+        pUsers->UpdateMaxDepID(nNewID);
+    }
+    const uint32_t nDepartmentID = bFound ? nFoundID : stuDep.nDepID;
+
+    const QDate dateToday = QDate::currentDate();
+    const QString strFingerWord = tr("Finger");
+    bool bAllStored = true;
+    int nAdded = 0;
+    QVector<_PERSON> vecBatch;
+    vecBatch.reserve(CardExtraction::k_iBatchSize);
+    // Persons of the batch not yet handed over, by ID: a second record of one updates it.
+    QHash<QString, int> hashPending;
+    auto flush = [&] {
+        if (pUsers->AddPersonInfoToDB(vecBatch) != 0)
+            bAllStored = false;
+        vecBatch.clear();
+        hashPending.clear();
+    };
+    for (const DrawCardRecord_t& stuRecord : vecCards) {
+        const QString strStoredCard = pUsers->GetActualCardNumber(stuRecord.strCardNo);
+        const _PERSON stuPerson = CardExtraction::PersonFromCard(
+            stuRecord, strStoredCard, nDepartmentID, dateToday, strFingerWord);
+        unsigned long nCode = 0;
+        const auto itPending = hashPending.constFind(stuPerson.strPersonID);
+        if (itPending != hashPending.constEnd()) {
+            CardExtraction::TakeCardData(vecBatch[*itPending], stuPerson);
+        } else if (pUsers->bCheckPersonIDIsExist(stuPerson.strPersonID, nCode)) {
+            if (pUsers->UpdatePersonInfoToDBFormCardInfo(static_cast<long>(nCode), stuPerson) != 0)
+                bAllStored = false;
+        } else {
+            hashPending.insert(stuPerson.strPersonID, vecBatch.size());
+            vecBatch.append(stuPerson);
+            ++nAdded;
+        }
+        if (nAdded % CardExtraction::k_iBatchSize == 0)
+            flush();
+    }
+    if (!vecBatch.isEmpty())
+        flush();
+    if (!bAllStored)
+        return false;
+    if (bFound)
+        emit pUsers->SignalDepPersonChange(nFoundID);
+    else
+        emit pUsers->SignalInsertDep(nNewID);
+    return true;
 }
 
 void DrawCardInfo::OnNotification(QString strTitle, QString strContext, int eType)

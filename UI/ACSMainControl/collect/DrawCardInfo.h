@@ -8,6 +8,9 @@
 #include <cstdint>
 
 class QStandardItemModel;
+namespace KorvModel {
+class ACSUserDataManager;
+}
 class Ui_DrawCardInfo;
 
 // The card records a device has collected, one checkable row each, with export to a file and
@@ -31,6 +34,9 @@ public:
     // True when the whole file was written at the path.
     bool ExportInfoExcel(const QString& strPath);
     bool ExportInfoPdf(const QString& strPath);
+    // The department named so in any letter case, else the one with the smallest id; false
+    // when there is none.
+    bool GetDepartmentIdByName(QString strName, uint32_t& nID);
 
     const QVector<DrawCardRecord_t>& CheckedCards() const { return m_vecCheckedCards; }
     QStandardItemModel* Model() const { return m_pModel; }
@@ -62,6 +68,8 @@ private:
     void InitConnect();
     QStringList HeaderTexts() const;
     void ExportCheckedCards();
+    // The department step and the persons of the records; true when everything was stored.
+    bool ExtractCards(KorvModel::ACSUserDataManager* pUsers, const DrawCardRecords& vecCards);
 
     const HostManagerTable m_stuHost;
     Ui_DrawCardInfo* ui = nullptr;
