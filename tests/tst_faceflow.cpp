@@ -2,6 +2,7 @@
 // one-user-at-a-time loop into the face dialog; the dialog's table, sorting and close paths; the
 // extraction of its rows into the user database.
 #include "ACSMainControl/collect/DrawUserFaceDataInfo.h"
+#include "CollectTableTest.h"
 #include "ConsoleFixture.h"
 #include "LumGUI/LumMessageBox.h"
 #include "LumGUI/LumMessageNotify.h"
@@ -85,21 +86,6 @@ struct MessageCounter
     }
     std::atomic<int> nMessages{0};
 };
-
-QStringList ColumnTexts(QStandardItemModel* pModel, int iColumn)
-{
-    QStringList list;
-    for (int iRow = 0; iRow < pModel->rowCount(); ++iRow)
-        list << pModel->index(iRow, iColumn).data().toString();
-    return list;
-}
-
-void ClickHeader(LumGUI::LumTableView* pTable, int iSection)
-{
-    QHeaderView* pHeader = pTable->header();
-    const QPoint pos(pHeader->sectionViewportPosition(iSection) + 5, pHeader->height() / 2);
-    QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
-}
 
 } // namespace
 

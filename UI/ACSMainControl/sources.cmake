@@ -54,6 +54,8 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/FaceDataMessage.cpp
     ${PELMORA_UI_DIR}/ACSMainControlFaces.cpp
     ${PELMORA_UI_DIR}/collect/DrawFaceTypes.h
+    ${PELMORA_UI_DIR}/collect/CollectTable.h
+    ${PELMORA_UI_DIR}/collect/CollectTable.cpp
     ${PELMORA_UI_DIR}/collect/DefaultDepartment.h
     ${PELMORA_UI_DIR}/collect/DefaultDepartment.cpp
     ${PELMORA_UI_DIR}/collect/DrawUserFaceDataInfo.h

@@ -1,5 +1,6 @@
 #include "ACSMainControl/collect/DrawUserFaceDataInfo.h"
 
+#include "ACSMainControl/collect/CollectTable.h"
 #include "ACSMainControl/collect/DefaultDepartment.h"
 #include "KorvLogic/IACSLogicManager.h"
 #include "KorvModel/ACSUserDataManager.h"
@@ -9,7 +10,6 @@
 #include "ui_DrawUserFaceDataInfo.h"
 
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QPointer>
 #include <QStandardItemModel>
 
@@ -27,16 +27,6 @@ enum Column_e
 };
 
 constexpr int k_iColumnWidths[COLUMN_COUNT] = {80, 100, 100, 100, 120, 120};
-
-QStandardItem* MakeItem(const QVariant& value, const QBrush& brush)
-{
-    auto* pItem = new QStandardItem;
-    pItem->setData(value, Qt::DisplayRole);
-    pItem->setEditable(false);
-    pItem->setTextAlignment(Qt::AlignCenter);
-    pItem->setForeground(brush);
-    return pItem;
-}
 
 } // namespace
 
@@ -80,19 +70,7 @@ void DrawUserFaceDataInfo::InitTable()
                                   strCountPattern.arg(tr("Face count"), tr("LocalStore"))};
     m_pModel = new QStandardItemModel(0, COLUMN_COUNT);
     LumGUI::LumTableView* pTable = ui->tableDrawUserFaceDataInfo;
-    pTable->setModel(m_pModel);
-    pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    pTable->setAlternatingRowColors(true);
-    for (int i = 0; i < COLUMN_COUNT; ++i)
-        pTable->setColumnWidth(i, k_iColumnWidths[i]);
-    m_pModel->setHeaderData(COLUMN_NO, Qt::Horizontal, true,
-                            LumGUI::struTreeViewData::HeaderStyleRole);
-    for (int i = 0; i < COLUMN_COUNT; ++i)
-        m_pModel->setHeaderData(i, Qt::Horizontal, listHeaders.at(i), Qt::EditRole);
-    m_pModel->setHeaderData(COLUMN_NO, Qt::Horizontal, 0, Qt::CheckStateRole);
-    pTable->setSortingEnabled(true);
+    CollectTable::SetUp(pTable, m_pModel, listHeaders, k_iColumnWidths, false);
     connect(pTable->header(), SIGNAL(sectionClicked(int)), this, SLOT(OnSectionClicked(int)));
     m_iSortColumn = COLUMN_JOB_NUM;
     if (pTable->header())
@@ -136,18 +114,18 @@ void DrawUserFaceDataInfo::AddFaceRow()
     pUserData->GetDepartmentByDepID(stuPerson.nDepartmentID, stuDep);
     const QString strDepartment = pUserData->ChangeDepStuToString(stuDep);
 
-    QStandardItem* pNo = MakeItem(iRow + 1, brush);
+    QStandardItem* pNo = CollectTable::MakeItem(iRow + 1, brush);
     pNo->setCheckable(true);
     pNo->setCheckState(Qt::Unchecked);
-    QStandardItem* pJob = MakeItem(stuPerson.strPersonID, brush);
+    QStandardItem* pJob = CollectTable::MakeItem(stuPerson.strPersonID, brush);
     pJob->setData(static_cast<uint>(nCode), Qt::UserRole);
     const bool bDeviceFace = !stuRecord.strFaceData.isEmpty();
-    QStandardItem* pDeviceFaces = MakeItem(bDeviceFace ? 1 : 0, brush);
+    QStandardItem* pDeviceFaces = CollectTable::MakeItem(bDeviceFace ? 1 : 0, brush);
     if (bDeviceFace)
         pDeviceFaces->setData(stuRecord.strFaceData, Qt::UserRole);
-    m_pModel->appendRow({pNo, pJob, MakeItem(stuPerson.strName, brush),
-                         MakeItem(strDepartment, brush), pDeviceFaces,
-                         MakeItem(bHasFace ? 1 : 0, brush)});
+    m_pModel->appendRow({pNo, pJob, CollectTable::MakeItem(stuPerson.strName, brush),
+                         CollectTable::MakeItem(strDepartment, brush), pDeviceFaces,
+                         CollectTable::MakeItem(bHasFace ? 1 : 0, brush)});
 }
 
 bool DrawUserFaceDataInfo::CollectCheckedRows()
@@ -177,31 +155,18 @@ bool DrawUserFaceDataInfo::CollectCheckedRows()
 
 void DrawUserFaceDataInfo::OnSectionClicked(int iColumn)
 {
-    QHeaderView* pHeader = ui->tableDrawUserFaceDataInfo->header();
-    if (iColumn == COLUMN_JOB_NUM || iColumn == COLUMN_DEPARTMENT) {
-        const Qt::SortOrder eOrder = pHeader->sortIndicatorOrder();
-        ui->tableDrawUserFaceDataInfo->sortByColumn(iColumn, eOrder);
-        pHeader->setSortIndicator(iColumn, eOrder);
-        pHeader->setSortIndicatorShown(true);
-        m_iSortColumn = iColumn;
-        m_eSortOrder = eOrder;
-    } else {
-        pHeader->setSortIndicator(m_iSortColumn, m_eSortOrder);
-        pHeader->setSortIndicatorShown(true);
-    }
-    RefreshRowNumbers();
+    CollectTable::SortOnClick(ui->tableDrawUserFaceDataInfo, iColumn, COLUMN_JOB_NUM,
+                              COLUMN_DEPARTMENT, m_iSortColumn, m_eSortOrder);
 }
 
 void DrawUserFaceDataInfo::RefreshRowNumbers()
 {
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow)
-        m_pModel->item(iRow, COLUMN_NO)->setData(QString::number(iRow + 1), Qt::EditRole);
+    CollectTable::RefreshRowNumbers(m_pModel);
 }
 
 void DrawUserFaceDataInfo::OnSelectAllRows(int, bool bIsSelAll)
 {
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow)
-        m_pModel->item(iRow, COLUMN_NO)->setCheckState(bIsSelAll ? Qt::Checked : Qt::Unchecked);
+    CollectTable::SetAllChecked(m_pModel, bIsSelAll);
 }
 
 void DrawUserFaceDataInfo::OnCloseBtmClicked()
