@@ -218,6 +218,35 @@ private slots:
         QVERIFY(Dialog()->isVisible());
     }
 
+    // The page leaves the SDK before it goes: an answer after that reaches nobody's page.
+    void callbackLeavesWithThePage()
+    {
+        MessageCounter counter;
+        Module()->RegisterMessageCallback(&MessageCounter::Callback, &counter);
+        SetAnswers({"P0001", "P0002"}, {"data", "late"});
+        QVERIFY(Start({"P0001", "P0002"}));
+        QTRY_COMPARE(Module()->FaceRequests().size(), size_t(2));
+        m_pFixture->DestroyPage();
+        m_pPage = nullptr;
+        Module()->SendFaceAnswer(k_iDevice, "P0002", Answer(QStringLiteral("data"), "P0002"));
+        QTRY_COMPARE(counter.nMessages.load(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(Module()->FaceRequests().size(), size_t(2));
+        Module()->UnregisterMessageCallback(&MessageCounter::Callback, &counter);
+    }
+
+    // Without the SDK's face module no collection starts.
+    void noFaceModule()
+    {
+        m_pFixture = std::make_unique<ConsoleFixture>();
+        m_pFixture->SetServiceMissing("GetMirrSDKEntity");
+        m_pPage = m_pFixture->BuildPage();
+        QVERIFY(Dialog());
+        QVERIFY(!Start({"P0001"}));
+        QVERIFY(!Dialog()->isVisible());
+        QVERIFY(!m_pPage->IsFaceFetching());
+    }
+
     // After a stop the counter starts from 0 again; a start needs users and a free page.
     void counterStartsAgainAfterStop()
     {
