@@ -497,13 +497,14 @@ private slots:
         QCOMPARE(StopCollects(), 1);
 
         // Endless bursts: the close's StopCollect ends them, and what they queued before it does
-        // not open the dialog again.
+        // not open the dialog again. The pace leaves the page time between bursts, also in a
+        // sanitizer build; a flood would keep the test's own checks from running.
         ModalDriver endless(Dialog(), [&] {
             QTRY_VERIFY(Model()->rowCount() >= 40);
             Dialog()->GetButton(LumGUI::LumCustomDialog::BUTTON_CANCEL)->click();
             QVERIFY(!collector.IsRunning());
         });
-        QVERIFY(collector.Start(m_pFixture->Page(), QStringLiteral("ACSMainControl"), 5, 1));
+        QVERIFY(collector.Start(m_pFixture->Page(), QStringLiteral("ACSMainControl"), 2, 20));
         QTRY_VERIFY(endless.IsDone());
         QVERIFY(!endless.TimedOut());
         const int nRaised = collector.Raised();
