@@ -1,6 +1,7 @@
 // A face collection on the page: answers of sub-module 101 from its own thread drive the
 // one-user-at-a-time loop into the face dialog; the dialog's table, sorting and close paths; the
 // extraction of its rows into the user database.
+#include "ACSMainControl/collect/DrawCardInfo.h"
 #include "ACSMainControl/collect/DrawUserFaceDataInfo.h"
 #include "CollectTableTest.h"
 #include "ConsoleFixture.h"
@@ -233,6 +234,20 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Module()->FaceRequests().size(), size_t(2));
         Module()->UnregisterMessageCallback(&MessageCounter::Callback, &counter);
+    }
+
+    // The counter and the stop are shared: the card dialog's close ends a face fetch too.
+    void cardDialogStopEndsFaceFetch()
+    {
+        SetAnswers({"P0001", "P0002"}, {"data", "late"});
+        QVERIFY(Start({"P0001", "P0002"}));
+        QTRY_COMPARE(Model()->rowCount(), 1);
+        QCOMPARE(m_pPage->CollectCount(), 1);
+        m_pPage->GetDrawCardInfo()->OnClose();
+        QCOMPARE(m_pPage->CollectCount(), 0);
+        QVERIFY(!m_pPage->IsFaceFetching());
+        QVERIFY(!Dialog()->Waiting()->isVisible());
+        QVERIFY(Start({"P0003"}));
     }
 
     // Without the SDK's face module no collection starts.

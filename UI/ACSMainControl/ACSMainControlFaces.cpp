@@ -95,7 +95,6 @@ void ACSMainControl::OnGetFaceDataFinish(const int64_t& iUniqueID, const QString
         return;
     }
     StopFaceFetch();
-    m_pDrawUserFaceDataInfo->SetWaiting(false);
     emit sgnNotification(QObject::tr("Prompt"),
                          tr("There are no more user facedate infomation %1").arg(m_iCollectCount),
                          NOTIFY_TEXT);
@@ -105,4 +104,7 @@ void ACSMainControl::StopFaceFetch()
 {
     m_bFaceFetching = false;
     m_vecFaceUserIDs.clear();
+    // A stop from the card dialog ends the fetch too; nothing is awaited any more.
+    if (m_pDrawUserFaceDataInfo)
+        m_pDrawUserFaceDataInfo->SetWaiting(false);
 }
