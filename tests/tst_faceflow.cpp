@@ -203,6 +203,8 @@ private slots:
         QCOMPARE(spyNote.at(0).at(1).toString(),
                  QStringLiteral("There are no more user facedate infomation %1").arg(nCount));
         QCOMPARE(spyNote.at(0).at(2).toInt(), 1);
+        // And on to the host's notification area.
+        QTRY_COMPARE(LastNotification(), spyNote.at(0).at(1).toString());
         QStringList listAsked;
         for (const auto& request : Module()->FaceRequests()) {
             QCOMPARE(request.first, k_iDevice);
