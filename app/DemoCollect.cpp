@@ -1,8 +1,11 @@
 #include "DemoCollect.h"
 
+#include "KorvLogic/DeviceTypes.h"
 #include "LumGUI/LumFileDialog.h"
 #include "LumGUI/LumMessageBox.h"
 #include "sim/SimCardCollector.h"
+#include "sim/SimDeviceManager.h"
+#include "sim/SimSdk.h"
 #include "sim/SimSite.h"
 #include "sim/SimUserDataManager.h"
 
@@ -14,6 +17,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -40,6 +44,15 @@ const QCommandLineOption& ScriptOption()
         QStringLiteral("Collect cards from a simulated device, export them to DIR/cards.xlsx and "
                        "DIR/cards.pdf, extract them to the user database, report and exit."),
         QStringLiteral("DIR"));
+    return option;
+}
+
+const QCommandLineOption& FacesOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("collect-faces"),
+        QStringLiteral("Collect the face data of the site's persons from the first online access "
+                       "device once the page is up."));
     return option;
 }
 
@@ -147,11 +160,57 @@ void RunScript(QMainWindow* pWindow, Sim::SimSite& site, const QString& strDir, 
     pTimer->start(50);
 }
 
+// The first online access device answers for the site's persons: every fourth without a face
+// enrolled, and a user the database does not know. The page's collection is started by name.
+void StartFaces(QMainWindow* pWindow, Sim::SimSite& site)
+{
+    int64_t iDevice = 0;
+    Sim::SimDeviceManager* pDevices = site.DeviceManager();
+    std::vector<int64_t> vecIDs;
+    pDevices->GetAllDeviceIDs(vecIDs);
+    for (int64_t iID : vecIDs) {
+        if (pDevices->GetDeviceType(iID) == DEVICE_TYPE_ACS && pDevices->IsDeviceOnline(iID)) {
+            iDevice = iID;
+            break;
+        }
+    }
+    if (iDevice == 0) {
+        Report("collect: %s\n", QStringLiteral("no online access device for faces"));
+        return;
+    }
+    Sim::SimSdkModule* pModule = site.SdkEntity()->Module(101);
+    QList<QString> listUsers;
+    const std::vector<Sim::SimPerson_t>& vecPersons = site.Persons();
+    for (size_t i = 0; i < vecPersons.size(); ++i) {
+        const std::string& strID = vecPersons[i].strPersonID;
+        listUsers << QString::fromStdString(strID);
+        Sim::SimFaceAnswer_t stuAnswer;
+        if (i % 4 == 3)
+            stuAnswer.iResult = 1;
+        else
+            stuAnswer.data = QByteArray("FACE1;") + QByteArray::fromStdString(strID) +
+                             QByteArray(";\xe9\xe8\xff", 4);
+        pModule->SetFaceAnswer(iDevice, strID, stuAnswer);
+    }
+    listUsers << QStringLiteral("X9999");
+    Sim::SimFaceAnswer_t stuStranger;
+    stuStranger.data = QByteArray("FACE1;X9999");
+    pModule->SetFaceAnswer(iDevice, "X9999", stuStranger);
+
+    QObject* pPage = pWindow->findChild<QObject*>(QStringLiteral("ACSMainControl"));
+    bool bStarted = false;
+    if (!pPage ||
+        !QMetaObject::invokeMethod(pPage, "StartFaceCollection", Q_RETURN_ARG(bool, bStarted),
+                                   Q_ARG(int64_t, iDevice), Q_ARG(QList<QString>, listUsers)) ||
+        !bStarted)
+        Report("collect: %s\n", QStringLiteral("no face collection started (one runs already?)"));
+}
+
 } // namespace
 
 void AddOptions(QCommandLineParser& parser)
 {
-    parser.addOptions({UserDbOption(), ScriptOption()});
+    parser.addOptions({UserDbOption(), ScriptOption(), FacesOption()});
 }
 
 bool UseUserDatabase(const QCommandLineParser& parser, Sim::SimSite& site, QString* pError)
@@ -179,6 +238,11 @@ void Start(const QCommandLineParser& parser, QMainWindow* pWindow, Sim::SimSite&
         if (!StartCollector(pWindow, site, {}))
             Report("collect: %s\n", QStringLiteral("a collection runs already"));
     });
+    pMenu->addAction(QStringLiteral("Collect faces"), pWindow,
+                     [pWindow, &site] { StartFaces(pWindow, site); });
+    // Door states are asked for and answered first.
+    if (parser.isSet(FacesOption()))
+        QTimer::singleShot(2000, pWindow, [pWindow, &site] { StartFaces(pWindow, site); });
     if (parser.isSet(ScriptOption())) {
         const QString strDir = parser.value(ScriptOption());
         QTimer::singleShot(500, pWindow,

@@ -9,8 +9,9 @@ namespace Sim {
 class SimSite;
 }
 
-// Demo options for collected cards: the user database file, a simulated device collecting
-// cards at its reader, and a scripted run that exports and extracts what it collected.
+// Demo options for collected cards and faces: the user database file, a simulated device
+// collecting cards at its reader, a scripted run that exports and extracts what it collected,
+// and a face collection from an access device.
 namespace DemoCollect {
 
 void AddOptions(QCommandLineParser& parser);
@@ -18,7 +19,8 @@ void AddOptions(QCommandLineParser& parser);
 // anything reads or changes the database.
 bool UseUserDatabase(const QCommandLineParser& parser, Sim::SimSite& site, QString* pError);
 // Once the page is shown: a "Collect" menu on the window; with --collect-script the scripted
-// run, which quits the application when done (its code in *pExitCode).
+// run, which quits the application when done (its code in *pExitCode); with --collect-faces a
+// face collection.
 void Start(const QCommandLineParser& parser, QMainWindow* pWindow, Sim::SimSite& site,
            int* pExitCode);
 // Ends a running collection; call before the site goes.

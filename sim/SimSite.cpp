@@ -57,6 +57,10 @@ SimSite::SimSite(SimSiteData_t stuData)
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("LogManager"));
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("ConfigManager"));
     m_pAlarmEvents = std::make_unique<SimAlarmEvents>(m_stuData);
+    // A face answer that takes its device offline does so through the device manager.
+    SimDeviceManager* pDevices = m_pDevices.get();
+    m_pSdk->Module(101)->SetDeviceOfflineHook(
+        [pDevices](int64_t iUniqueID) { pDevices->SetDeviceOnline(iUniqueID, false); });
     SetUserRights(0xFFFFFFFFu);
 }
 

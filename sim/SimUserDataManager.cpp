@@ -22,6 +22,7 @@ namespace {
 const char* const kTimeFormat = "yyyy-MM-dd HH:mm:ss.zzz";
 // Look-ups kept per kind before the cache starts again.
 const int kMaxCached = 20000;
+const int kMaxCachedMisses = 1024;
 
 std::atomic<uint64_t> g_iNextSerial{1};
 
@@ -32,6 +33,26 @@ uint64_t ThreadSerial()
     thread_local const uint64_t t_iSerial = g_iNextSerial++;
     return t_iSerial;
 }
+
+// The managers alive, by serial: a thread that ends hands its connections back to those still
+// there. Host threads come and go; their connections must not pile up.
+std::mutex g_mutexLive;
+std::map<uint64_t, SimUserDataManager*> g_mapLive;
+
+struct ThreadExit_t
+{
+    std::set<uint64_t> setManagers;
+    ~ThreadExit_t()
+    {
+        const uint64_t iThread = ThreadSerial();
+        std::lock_guard<std::mutex> lock(g_mutexLive);
+        for (uint64_t iManager : setManagers) {
+            const auto it = g_mapLive.find(iManager);
+            if (it != g_mapLive.end())
+                it->second->DropThreadConnection(iThread);
+        }
+    }
+};
 
 const char* const kSchema[] = {
     "CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
@@ -120,6 +141,10 @@ struct SimUserDataManager::PersonInserts_t
 SimUserDataManager::SimUserDataManager(const SimSiteData_t& stuSite, const QString& strPath)
     : m_iSerial(g_iNextSerial++), m_strPath(strPath), m_mapBindings(stuSite.mapDoorBindings)
 {
+    {
+        std::lock_guard<std::mutex> lock(g_mutexLive);
+        g_mapLive[m_iSerial] = this;
+    }
     // The site binds channel ids; the database keeps them in the identifier form.
     std::map<int64_t, QString> mapChannelText;
     for (const SimDevice_t& stuDevice : stuSite.vecDevices) {
@@ -143,17 +168,41 @@ SimUserDataManager::SimUserDataManager(const SimSiteData_t& stuSite, const QStri
 
 SimUserDataManager::~SimUserDataManager()
 {
-    std::lock_guard<std::mutex> lock(m_mutexConnections);
-    for (auto& [iThread, pConnection] : m_mapConnections) {
-        pConnection->pCardHolder.reset();
-        pConnection->pPersonCode.reset();
-        pConnection->pPerson.reset();
-        pConnection->pPersonCards.reset();
-        pConnection->db.close();
-        pConnection->db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(pConnection->strName);
+    {
+        std::lock_guard<std::mutex> lockLive(g_mutexLive);
+        g_mapLive.erase(m_iSerial);
     }
+    std::lock_guard<std::mutex> lock(m_mutexConnections);
+    for (auto& entry : m_mapConnections)
+        Close(*entry.second);
     m_mapConnections.clear();
+}
+
+void SimUserDataManager::Close(Connection_t& stuConnection)
+{
+    stuConnection.pCardHolder.reset();
+    stuConnection.pPersonCode.reset();
+    stuConnection.pPerson.reset();
+    stuConnection.pPersonCards.reset();
+    stuConnection.db.close();
+    stuConnection.db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(stuConnection.strName);
+}
+
+void SimUserDataManager::DropThreadConnection(uint64_t iThread)
+{
+    std::lock_guard<std::mutex> lock(m_mutexConnections);
+    const auto it = m_mapConnections.find(iThread);
+    if (it == m_mapConnections.end())
+        return;
+    Close(*it->second);
+    m_mapConnections.erase(it);
+}
+
+int SimUserDataManager::ConnectionCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutexConnections);
+    return static_cast<int>(m_mapConnections.size());
 }
 
 SimUserDataManager::Connection_t* SimUserDataManager::ThreadConnection()
@@ -179,6 +228,8 @@ SimUserDataManager::Connection_t* SimUserDataManager::ThreadConnection()
     Exec(pConnection->db, QStringLiteral("PRAGMA synchronous = NORMAL"));
     Connection_t* pResult = pConnection.get();
     m_mapConnections[iThread] = std::move(pConnection);
+    thread_local ThreadExit_t t_stuExit;
+    t_stuExit.setManagers.insert(m_iSerial);
     return pResult;
 }
 
@@ -315,6 +366,7 @@ bool SimUserDataManager::Write(const std::function<bool(QSqlDatabase&)>& fnWork)
     }
     std::unique_lock<std::shared_mutex> lockCache(m_mutexCache);
     m_hashCards.clear();
+    m_nCachedMisses = 0;
     m_hashPersons.clear();
     m_hashCodes.clear();
     ++m_uCacheGeneration;
@@ -576,9 +628,20 @@ bool SimUserDataManager::GetPersonByID(const QString& strCardNo, uint32_t& nPers
     {
         std::unique_lock<std::shared_mutex> lock(m_mutexCache);
         if (uGeneration == m_uCacheGeneration) {
-            if (m_hashCards.size() >= kMaxCached)
-                m_hashCards.clear();
-            m_hashCards.insert(strCardNo, stuHolder);
+            // Unknown cards are many and seldom seen twice: a few of them are kept, so that the
+            // cache is not emptied and refilled by strangers over and over.
+            if (stuHolder.nCode == 0) {
+                if (m_nCachedMisses < kMaxCachedMisses) {
+                    m_hashCards.insert(strCardNo, stuHolder);
+                    ++m_nCachedMisses;
+                }
+            } else {
+                if (m_hashCards.size() >= kMaxCached) {
+                    m_hashCards.clear();
+                    m_nCachedMisses = 0;
+                }
+                m_hashCards.insert(strCardNo, stuHolder);
+            }
         }
     }
     nPersonCode = stuHolder.nCode;

@@ -110,6 +110,11 @@ public:
     // "InsertFaceDataToDB") fails without writing.
     void FailCall(const QString& strOperation, int iCallNo = 1);
 
+    // Called on a thread that ends, for its connection.
+    void DropThreadConnection(uint64_t iThread);
+    // Connections open now, one per thread that used the database and still runs.
+    int ConnectionCount();
+
     int InitCount() const;
     QStringList Calls() const;
     void ClearCalls();
@@ -132,6 +137,7 @@ private:
     bool Seed(QSqlDatabase& db, const SimSiteData_t& stuSite);
     void LoadDepartments();
     Connection_t* ThreadConnection();
+    static void Close(Connection_t& stuConnection);
     // Runs fnWork in one transaction on this thread's connection; rolled back when it returns
     // false. The cache is cleared once it committed.
     bool Write(const std::function<bool(QSqlDatabase&)>& fnWork);
@@ -158,6 +164,7 @@ private:
     // while a write went on is not kept.
     mutable std::shared_mutex m_mutexCache;
     QHash<QString, CardHolder_t> m_hashCards;
+    int m_nCachedMisses = 0; // unknown cards among them
     QHash<uint32_t, std::shared_ptr<const _PERSON>> m_hashPersons;
     QHash<QString, uint32_t> m_hashCodes;
     uint64_t m_uCacheGeneration = 0;

@@ -3,6 +3,7 @@
 // collection once, and the export reports what it wrote.
 #include "ACSMainControl/collect/DrawCardInfo.h"
 #include "CardReadBack.h"
+#include "CollectTableTest.h"
 #include "ConsoleFixture.h"
 #include "LumGUI/LumFileDialog.h"
 #include "LumGUI/LumMessageBox.h"
@@ -107,21 +108,6 @@ private:
     bool m_bTimedOut = false;
     int m_nRuns = 0;
 };
-
-QStringList ColumnTexts(QStandardItemModel* pModel, int iColumn)
-{
-    QStringList list;
-    for (int iRow = 0; iRow < pModel->rowCount(); ++iRow)
-        list << pModel->index(iRow, iColumn).data().toString();
-    return list;
-}
-
-void ClickHeader(LumGUI::LumTableView* pTable, int iSection)
-{
-    QHeaderView* pHeader = pTable->header();
-    const QPoint pos(pHeader->sectionViewportPosition(iSection) + 5, pHeader->height() / 2);
-    QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
-}
 
 } // namespace
 

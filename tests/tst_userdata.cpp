@@ -440,6 +440,20 @@ void TestUserData::readsOnHostThreadsDuringWrites()
         reader.join();
     QCOMPARE(iFaults.load(), 0);
     QCOMPARE(users.PersonCount(), 3 + kBatches * kPerBatch);
+    // The readers' connections went with their threads; the GUI thread's stays.
+    QCOMPARE(users.ConnectionCount(), 1);
+
+    // Threads that come and go, one after another, leave none behind.
+    for (int t = 0; t < 20; ++t) {
+        std::thread([&] {
+            uint32_t nCode = 0;
+            QString strName;
+            if (!users.GetPersonByID(QString("C0000001"), nCode, strName))
+                ++iFaults;
+        }).join();
+    }
+    QCOMPARE(iFaults.load(), 0);
+    QCOMPARE(users.ConnectionCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestUserData)

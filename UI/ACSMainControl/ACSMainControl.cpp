@@ -1,6 +1,7 @@
 #include "ACSMainControl/ACSMainControl.h"
 
 #include "ACSMainControl/collect/DrawCardInfo.h"
+#include "ACSMainControl/collect/DrawUserFaceDataInfo.h"
 #include "ACSMainControl/doorboard/EntranceGuardWidget.h"
 #include "KorvComponent/GroupTreeCtrl.h"
 #include "KorvComponent/RegionTreeCtrl.h"
@@ -36,6 +37,7 @@ ACSMainControl::ACSMainControl(QWidget* parent)
 
 ACSMainControl::~ACSMainControl()
 {
+    ReleaseFaceData();
     // Host threads stop calling in first; what they queued for the page before that is then
     // delivered while every part of the page still stands, so that no line misses its record.
     if (m_bInit)
@@ -81,6 +83,8 @@ ACSMainControl::~ACSMainControl()
     m_pSliceBar = nullptr;
     delete m_pVideoOpenManager;
     m_pVideoOpenManager = nullptr;
+    delete m_pDrawUserFaceDataInfo;
+    m_pDrawUserFaceDataInfo = nullptr;
     m_timerUpdateDB.stop();
     OnUpdateACSDataDB();
     delete ui;

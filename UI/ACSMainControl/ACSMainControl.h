@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <set>
@@ -30,8 +31,10 @@
 
 class CustomSplit;
 class DrawCardInfo;
+class DrawUserFaceDataInfo;
 class EntranceGuardWidget;
 class EventListItemDelegate;
+class ISdkModule;
 class QLabel;
 class QSliceBar;
 class QStandardItem;
@@ -556,6 +559,32 @@ private:
     bool m_bDropQueuedCards = false;
 
     // Collected face data (ACSMainControlFaces.cpp).
+public:
+    DrawUserFaceDataInfo* GetDrawUserFaceDataInfo() const { return m_pDrawUserFaceDataInfo; }
+    bool IsFaceFetching() const { return m_bFaceFetching.load(); }
+    // The SDK calls this on its own thread; user is the page.
+    static int FaceDataMessageCallback(ISdkModule*, const MirrSdkMsg_t* pMsg, void* pUser);
+
+public slots:
+    // Starts a face collection: the device's users' face data, one user at a time, into the
+    // face dialog, which is shown waiting. Invoked by name; false when one already runs or
+    // there is nothing to ask.
+    bool StartFaceCollection(int64_t iUniqueID, QList<QString> listUserIDs);
+    void OnGetFaceDataFinish(const int64_t& iUniqueID, const QString& strUserID, const bool& bOk,
+                             const QString& strFaceData);
+
+private:
+    void InitFaceDialog();
+    void InitFaceData();
+    void ReleaseFaceData();
+    void StopFaceFetch();
+
+    DrawUserFaceDataInfo* m_pDrawUserFaceDataInfo = nullptr;
+    ISdkModule* m_pSdkFaceModule = nullptr;
+    std::atomic<bool> m_bFaceFetching{false};
+    // The device of the running fetch, for an answer too short to name one.
+    std::atomic<int64_t> m_iFaceDevice{0};
+    std::vector<QString> m_vecFaceUserIDs;
 
     // Event pop-up (eventpopup/).
 

@@ -56,6 +56,7 @@ void ACSMainControl::OnDrawCardInfomation(QString strUserID, QString strUserName
 void ACSMainControl::OnStopDrawInfo()
 {
     m_iCollectCount = 0;
+    StopFaceFetch();
     // Records the stopped collection raised before its end are still queued for the page; they
     // would open the dialog again. They are all ahead of this call, records of a new collection
     // behind it.

@@ -86,6 +86,7 @@ void ACSMainControl::InitUi(ManagerList*)
     ui->wgtSplitBar->hide();
 
     InitCardDialog();
+    InitFaceDialog();
     ConnectDeviceState();
     InitAcsDeviceList();
 
@@ -96,6 +97,7 @@ void ACSMainControl::InitUi(ManagerList*)
 
     HideDisabledDoors();
     ConnectDoorCommands();
+    InitFaceData();
 }
 
 void ACSMainControl::InitVideoGrid()

@@ -53,6 +53,19 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/collect/DrawCardInfo.cpp
     ${PELMORA_UI_DIR}/collect/DrawCardInfo.ui
 
+    # collected faces
+    ${PELMORA_UI_DIR}/FaceDataMessage.h
+    ${PELMORA_UI_DIR}/FaceDataMessage.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlFaces.cpp
+    ${PELMORA_UI_DIR}/collect/DrawFaceTypes.h
+    ${PELMORA_UI_DIR}/collect/CollectTable.h
+    ${PELMORA_UI_DIR}/collect/CollectTable.cpp
+    ${PELMORA_UI_DIR}/collect/DefaultDepartment.h
+    ${PELMORA_UI_DIR}/collect/DefaultDepartment.cpp
+    ${PELMORA_UI_DIR}/collect/DrawUserFaceDataInfo.h
+    ${PELMORA_UI_DIR}/collect/DrawUserFaceDataInfo.cpp
+    ${PELMORA_UI_DIR}/collect/DrawUserFaceDataInfo.ui
+
     # Event pop-up (eventpopup/)
 
 )

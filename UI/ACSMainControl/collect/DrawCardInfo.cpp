@@ -2,6 +2,8 @@
 
 #include "ACSMainControl/collect/CardExport.h"
 #include "ACSMainControl/collect/CardExtraction.h"
+#include "ACSMainControl/collect/CollectTable.h"
+#include "ACSMainControl/collect/DefaultDepartment.h"
 #include "KorvLogic/IACSLogicManager.h"
 #include "KorvModel/ACSUserDataManager.h"
 #include "LumGUI/LumFileDialog.h"
@@ -34,16 +36,6 @@ enum Column_e
 
 constexpr int k_iColumnWidths[COLUMN_COUNT] = {80, 100, 100, 100, 100, 120, 100};
 constexpr int k_iFingerRoles[3] = {Qt::UserRole, Qt::UserRole + 1, Qt::UserRole + 2};
-
-QStandardItem* MakeItem(const QVariant& value)
-{
-    auto* pItem = new QStandardItem;
-    pItem->setData(value, Qt::DisplayRole);
-    pItem->setEditable(false);
-    pItem->setTextAlignment(Qt::AlignCenter);
-    pItem->setForeground(QBrush(Qt::black));
-    return pItem;
-}
 
 } // namespace
 
@@ -88,19 +80,7 @@ void DrawCardInfo::InitTable()
     const QStringList listHeaders = HeaderTexts();
     m_pModel = new QStandardItemModel(0, COLUMN_COUNT);
     LumGUI::LumTableView* pTable = ui->tableDrawCardInfo;
-    pTable->setModel(m_pModel);
-    pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    pTable->setAlternatingRowColors(true);
-    for (int i = 0; i < COLUMN_COUNT; ++i)
-        pTable->setColumnWidth(i, k_iColumnWidths[i]);
-    for (int i = 0; i < COLUMN_COUNT; ++i) {
-        m_pModel->setHeaderData(i, Qt::Horizontal, listHeaders.at(i), Qt::EditRole);
-        m_pModel->setHeaderData(i, Qt::Horizontal, true, LumGUI::struTreeViewData::HeaderStyleRole);
-    }
-    m_pModel->setHeaderData(COLUMN_NO, Qt::Horizontal, 0, Qt::CheckStateRole);
-    pTable->setSortingEnabled(true);
+    CollectTable::SetUp(pTable, m_pModel, listHeaders, k_iColumnWidths, true);
     connect(pTable->header(), SIGNAL(sectionClicked(int)), this, SLOT(OnSectionClicked(int)));
     m_iSortColumn = COLUMN_JOB_NUM;
     if (pTable->header())
@@ -131,17 +111,18 @@ void DrawCardInfo::AddCardRow()
             : stuRecord.strCardNo;
 
     QList<QStandardItem*> listItems;
-    QStandardItem* pNo = MakeItem(iRow + 1);
+    QStandardItem* pNo = CollectTable::MakeItem(iRow + 1);
     pNo->setCheckable(true);
     pNo->setCheckState(Qt::Unchecked);
-    listItems << pNo << MakeItem(stuRecord.strJobNum) << MakeItem(stuRecord.strName);
-    QStandardItem* pCard = MakeItem(strShownCard);
+    listItems << pNo << CollectTable::MakeItem(stuRecord.strJobNum)
+              << CollectTable::MakeItem(stuRecord.strName);
+    QStandardItem* pCard = CollectTable::MakeItem(strShownCard);
     pCard->setData(stuRecord.strCardPwd, Qt::UserRole);
-    QStandardItem* pType = MakeItem(stuRecord.strCardTypeText);
+    QStandardItem* pType = CollectTable::MakeItem(stuRecord.strCardTypeText);
     pType->setData(stuRecord.iCardType, Qt::UserRole);
-    QStandardItem* pDepartment = MakeItem(stuRecord.strDepartment);
+    QStandardItem* pDepartment = CollectTable::MakeItem(stuRecord.strDepartment);
     pDepartment->setData(stuRecord.strCitizenIDNo, Qt::UserRole);
-    QStandardItem* pFingers = MakeItem(stuRecord.iFingerNum);
+    QStandardItem* pFingers = CollectTable::MakeItem(stuRecord.iFingerNum);
     // Only a list of the three finger slots is finger data; any other stays without, so that
     // the row reads back as a record without fingers.
     if (stuRecord.HasFingerData()) {
@@ -188,31 +169,18 @@ bool DrawCardInfo::CollectCheckedRows()
 
 void DrawCardInfo::OnSectionClicked(int iColumn)
 {
-    QHeaderView* pHeader = ui->tableDrawCardInfo->header();
-    if (iColumn == COLUMN_JOB_NUM || iColumn == COLUMN_CARD_NUMBER) {
-        const Qt::SortOrder eOrder = pHeader->sortIndicatorOrder();
-        ui->tableDrawCardInfo->sortByColumn(iColumn, eOrder);
-        pHeader->setSortIndicator(iColumn, eOrder);
-        pHeader->setSortIndicatorShown(true);
-        m_iSortColumn = iColumn;
-        m_eSortOrder = eOrder;
-    } else {
-        pHeader->setSortIndicator(m_iSortColumn, m_eSortOrder);
-        pHeader->setSortIndicatorShown(true);
-    }
-    RefreshRowNumbers();
+    CollectTable::SortOnClick(ui->tableDrawCardInfo, iColumn, COLUMN_JOB_NUM, COLUMN_CARD_NUMBER,
+                              m_iSortColumn, m_eSortOrder);
 }
 
 void DrawCardInfo::RefreshRowNumbers()
 {
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow)
-        m_pModel->item(iRow, COLUMN_NO)->setData(QString::number(iRow + 1), Qt::EditRole);
+    CollectTable::RefreshRowNumbers(m_pModel);
 }
 
 void DrawCardInfo::OnSelectAllRows(int, bool bIsSelAll)
 {
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow)
-        m_pModel->item(iRow, COLUMN_NO)->setCheckState(bIsSelAll ? Qt::Checked : Qt::Unchecked);
+    CollectTable::SetAllChecked(m_pModel, bIsSelAll);
 }
 
 void DrawCardInfo::OnCloseBtmClicked()
@@ -328,22 +296,8 @@ bool DrawCardInfo::ExportInfoPdf(const QString& strPath)
 
 bool DrawCardInfo::GetDepartmentIdByName(QString strName, uint32_t& nID)
 {
-    KorvModel::ACSUserDataManager* pUsers = m_stuHost.m_pACSUserDataManager;
-    if (!pUsers)
-        return false;
-    std::map<uint32_t, _DepartmentnodeInfo> mapDepartments;
-    pUsers->GetMapDepartmentInfo(mapDepartments);
-    if (mapDepartments.empty())
-        return false;
-    const QString strUpper = strName.toUpper();
-    for (const auto& entry : mapDepartments) {
-        if (entry.second.strDepName.toUpper() == strUpper) {
-            nID = entry.second.nDepID;
-            return true;
-        }
-    }
-    nID = mapDepartments.begin()->second.nDepID;
-    return true;
+    return m_stuHost.m_pACSUserDataManager &&
+           DefaultDepartment::GetDepartmentIdByName(m_stuHost.m_pACSUserDataManager, strName, nID);
 }
 
 void DrawCardInfo::OnPersonManager()
@@ -385,22 +339,12 @@ void DrawCardInfo::OnPersonManager()
 bool DrawCardInfo::ExtractCards(KorvModel::ACSUserDataManager* pUsers,
                                 const DrawCardRecords& vecCards)
 {
-    const QString strDepName = tr("Default Department");
-    uint32_t nFoundID = 0;
-    const bool bFound = GetDepartmentIdByName(strDepName, nFoundID);
-    const unsigned long nNewID = pUsers->GetNewDepID();
-    _DepartmentnodeInfo stuDep;
-    stuDep.nDepID = static_cast<uint32_t>(nNewID);
-    stuDep.strDepName = strDepName;
-    stuDep.iDepFlag = 1;
-    if (!bFound) {
-        // Persons put into a department that is not stored would belong to none.
-        if (pUsers->AddDepartmentInfoToDepDB(nNewID, stuDep) != 0)
-            return false;
-        pUsers->AddDepartmentInfo(stuDep);
-        pUsers->UpdateMaxDepID(nNewID);
-    }
-    const uint32_t nDepartmentID = bFound ? nFoundID : stuDep.nDepID;
+    const DefaultDepartment::Result_t stuDep =
+        DefaultDepartment::Ensure(pUsers, tr("Default Department"));
+    // Persons put into a department that is not stored would belong to none.
+    if (!stuDep.IsUsable())
+        return false;
+    const uint32_t nDepartmentID = stuDep.DepartmentID();
 
     const QDate dateToday = QDate::currentDate();
     const QString strFingerWord = tr("Finger");
@@ -439,10 +383,10 @@ bool DrawCardInfo::ExtractCards(KorvModel::ACSUserDataManager* pUsers,
         flush();
     if (!bAllStored)
         return false;
-    if (bFound)
-        emit pUsers->SignalDepPersonChange(nFoundID);
+    if (stuDep.bFound)
+        emit pUsers->SignalDepPersonChange(stuDep.nFoundID);
     else
-        emit pUsers->SignalInsertDep(nNewID);
+        emit pUsers->SignalInsertDep(stuDep.nNewID);
     return true;
 }
 
