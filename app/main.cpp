@@ -1,5 +1,6 @@
 // Demo host: loads the plug-in the way the real host does, over a simulated site.
 
+#include "DemoCollect.h"
 #include "DemoHostWindow.h"
 #include "DemoRecording.h"
 #include "DemoVideo.h"
@@ -95,6 +96,7 @@ int main(int argc, char* argv[])
     parser.addOption(DemoVideo::Option());
     const QCommandLineOption recordDemoOption = DemoRecording::Option();
     parser.addOption(recordDemoOption);
+    DemoCollect::AddOptions(parser);
     parser.process(app);
 
     LumGUI::SetSkinVersion(parser.value(skinOption));
@@ -109,6 +111,8 @@ int main(int argc, char* argv[])
         pSite = Sim::SimSite::LoadJson(builtIn.readAll(), QStringLiteral("demo.json"), &strError);
     }
     if (!pSite)
+        return Fail(strError);
+    if (!DemoCollect::UseUserDatabase(parser, *pSite, &strError))
         return Fail(strError);
     // The demo operator may open both host pages of the event list.
     UserRoleCommon::SetUser(QStringLiteral("demo"), (1u << 3) | (1u << 30));
@@ -164,6 +168,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(1000, pWindow, [&] { pSite->AlarmEvents()->Start(iEventsPerSecond); });
 
     int iExitCode = 0;
+    DemoCollect::Start(parser, pWindow, *pSite, &iExitCode);
     if (parser.isSet(snapshotOption)) {
         const QString strSnapshot = parser.value(snapshotOption);
         // Door states are asked for 100 ms after the page is shown and answered later.
@@ -183,6 +188,7 @@ int main(int argc, char* argv[])
     const int iLoopCode = app.exec();
 
     pSite->AlarmEvents()->Stop();
+    DemoCollect::Stop();
 
     pPlugin->Stop();
     pPlugin->ReleaseUI();

@@ -131,7 +131,20 @@ int SimACSLogicManager::QueryDoorState(int64_t iUniqueID, int iNo)
 int SimACSLogicManager::StopCollect(int64_t iHandle)
 {
     m_calls.Add("StopCollect", iHandle);
+    std::function<void(int64_t)> fnHook;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexStopHook);
+        fnHook = m_fnStopCollect;
+    }
+    if (fnHook)
+        fnHook(iHandle);
     return 0;
+}
+
+void SimACSLogicManager::SetStopCollectHook(std::function<void(int64_t)> fnHook)
+{
+    std::lock_guard<std::mutex> lock(m_mutexStopHook);
+    m_fnStopCollect = std::move(fnHook);
 }
 
 int SimACSLogicManager::CancelHandle(int64_t iHandle)

@@ -6,6 +6,7 @@
 #include "sim/SiteData.h"
 
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -146,6 +147,15 @@ private:
     std::vector<Held_t> m_vecHeld;
     std::set<DoorKey> m_setFailingDoors;
     std::set<DoorKey> m_setRefusingDoors;
+
+public:
+    // Runs inside StopCollect on the caller's thread (a collecting device ends its collection);
+    // an empty hook removes it.
+    void SetStopCollectHook(std::function<void(int64_t iHandle)> fnHook);
+
+private:
+    std::mutex m_mutexStopHook;
+    std::function<void(int64_t)> m_fnStopCollect;
 
 public:
     // Delivers a device-status message by NotifyEvent from this service's thread, as a host

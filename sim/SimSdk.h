@@ -7,10 +7,36 @@
 
 #include <QByteArray>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Sim {
+
+// How the simulated device answers a request for one user's face data (message 11074).
+struct SimFaceAnswer_t
+{
+    enum Shape_e
+    {
+        WHOLE,
+        SHORT,           // only the first uShortSize bytes are handed over, uSize says so
+        NULL_DATA,       // nDataLen bytes announced, pData null
+        NEGATIVE_LENGTH, // nDataLen -1
+    };
+    int iResult = 0;   // 0: success with the data below
+    QByteArray data;   // Latin-1 text
+    int iDelayMs = -1; // -1: the module's reply delay
+    // The device goes offline just before it answers.
+    bool bDeviceGoesOffline = false;
+    Shape_e eShape = WHOLE;
+    uint32_t uShortSize = 16; // at least the head
+    // The user the answer names; empty: the one asked for.
+    std::string strAnswerUserID;
+};
 
 // One sub-module of the platform SDK: a callback list and the thread that calls it.
 class SimSdkModule : public ISdkModule
@@ -34,10 +60,28 @@ public:
     // A message head of that type with the payload after it; uSize covers both.
     static QByteArray MakeMessage(int iMsgType, const QByteArray& payload = QByteArray());
 
+    // Module 101 answers on its thread with message 11074, as SetFaceAnswer says for that device
+    // and user; a pair without an answer set gets iResult 1. Other modules answer nothing (-1).
+    int RequestFaceData(int64_t iUniqueID, std::string strUserID) override;
+    void SetFaceAnswer(int64_t iUniqueID, const std::string& strUserID,
+                       const SimFaceAnswer_t& stuAnswer);
+    // Sends a message 11074 nobody asked for (a late or stray answer).
+    void SendFaceAnswer(int64_t iUniqueID, const std::string& strUserID,
+                        const SimFaceAnswer_t& stuAnswer);
+    // The requests received, oldest first.
+    std::vector<std::pair<int64_t, std::string>> FaceRequests() const;
+    void ClearFaceRequests();
+    // Called with the device on the module's thread when an answer takes it offline.
+    void SetDeviceOfflineHook(std::function<void(int64_t)> fnHook);
+
     void SetReplyDelayMs(int iDelayMs);
     void Shutdown();
 
 private:
+    void DeliverFaceAnswer(int64_t iUniqueID, const std::string& strUserID,
+                           const SimFaceAnswer_t& stuAnswer);
+    void Deliver(const MirrSdkMsg_t* pMsg);
+
     struct Callback_t
     {
         MirrSdkMessageCallback pCallback;
@@ -51,6 +95,10 @@ private:
     const int m_iModuleID;
     Registry<Callback_t> m_callbacks;
     std::atomic<int> m_iDelayMs{20};
+    mutable std::mutex m_mutexFaces;
+    std::map<std::pair<int64_t, std::string>, SimFaceAnswer_t> m_mapFaceAnswers;
+    std::vector<std::pair<int64_t, std::string>> m_vecFaceRequests;
+    std::function<void(int64_t)> m_fnDeviceOffline;
     Worker m_worker;
 };
 

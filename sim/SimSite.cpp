@@ -66,6 +66,10 @@ SimSite::SimSite(SimSiteData_t stuData)
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("LogManager"));
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("ConfigManager"));
     m_pAlarmEvents = std::make_unique<SimAlarmEvents>(m_stuData);
+    // A face answer that takes its device offline does so through the device manager.
+    SimDeviceManager* pDevices = m_pDevices.get();
+    m_pSdk->Module(101)->SetDeviceOfflineHook(
+        [pDevices](int64_t iUniqueID) { pDevices->SetDeviceOnline(iUniqueID, false); });
     SetUserRights(0xFFFFFFFFu);
 }
 
@@ -134,6 +138,19 @@ SimAlarmEvents* SimSite::AlarmEvents() const
 SimUserDataManager* SimSite::UserDataManager() const
 {
     return m_pUserData.get();
+}
+
+bool SimSite::UseUserDatabaseFile(const QString& strPath, QString* pError)
+{
+    auto pUserData = std::make_unique<SimUserDataManager>(m_stuData, strPath);
+    if (!pUserData->IsOpen()) {
+        if (pError)
+            *pError = pUserData->ErrorText();
+        return false;
+    }
+    m_pTarn->SetUserDataManager(pUserData.get());
+    m_pUserData = std::move(pUserData);
+    return true;
 }
 
 std::vector<LumPluginAPI::IAbstractResourceManager*> SimSite::ResourceManagers() const

@@ -108,6 +108,10 @@ public:
     // Split layouts and camera presets.
     SimVideoServices* Video() const;
     SimUserDataManager* UserDataManager() const;
+    // Puts the user database in that file instead of a temporary one: a new file is seeded from
+    // the site, an existing one taken as it is. False, with *pError, when it cannot be opened;
+    // the database in use then stays. Call before the managers are handed to the plug-in.
+    bool UseUserDatabaseFile(const QString& strPath, QString* pError);
     // The alarm-event thread; idle until started.
     SimAlarmEvents* AlarmEvents() const;
     // What a host hands the plug-in: the "TarnPluginManager" first, then "LogManager" and

@@ -120,10 +120,8 @@ private:
         {
             pPage = fixture.BuildPage();
             pUsers = fixture.Site()->UserDataManager();
-            _DepartmentnodeInfo stuHQ{2, 0, "HQ"};
-            _DepartmentnodeInfo stuSales{5, 2, "Sales"};
-            pUsers->SetDepartment(stuHQ);
-            pUsers->SetDepartment(stuSales);
+            pUsers->SetDepartment(2, "HQ");
+            pUsers->SetDepartment(5, "Sales", 2);
         }
         QLabel* Label(const char* szName) const { return fixture.Find<QLabel>(szName); }
         QString Text(const char* szName) const { return Label(szName)->text(); }
@@ -339,7 +337,7 @@ void TestPanel::hostileTextShownLiterally()
     Page_t page;
     const QString strName = "<b>Eve</b> &amp; <a href='x'>link</a>";
     const QString strDepartment = "<img src='/etc/x'><i>Dept</i>";
-    page.pUsers->SetDepartment({9, 0, strDepartment});
+    page.pUsers->SetDepartment(9, strDepartment);
     page.AddPerson("<u>ID</u>", strName, "CARD0003", "red.png", 9);
     page.Send(PersonLine("CARD0003"));
     for (const char* szLabel : {"lblIDText", "lblNameText", "lblDepartmentText", "lblTelText"})
@@ -436,7 +434,7 @@ void TestPanel::departmentElided()
     page.pPage->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.pPage));
     const QString strLong = QString("Department of ").repeated(8);
-    page.pUsers->SetDepartment({11, 0, strLong});
+    page.pUsers->SetDepartment(11, strLong);
     page.AddPerson("P-1", "Long", "CARD0011", "red.png", 11);
     page.AddPerson("P-2", "Short", "CARD0012", "red.png", 5);
     page.Send(PersonLine("CARD0011"));

@@ -1,5 +1,7 @@
 #include "ACSMainControl/ACSMainControl.h"
 
+#include "ACSMainControl/collect/DrawCardInfo.h"
+#include "ACSMainControl/collect/DrawUserFaceDataInfo.h"
 #include "ACSMainControl/doorboard/EntranceGuardWidget.h"
 #include "KorvComponent/GroupTreeCtrl.h"
 #include "KorvComponent/RegionTreeCtrl.h"
@@ -35,6 +37,7 @@ ACSMainControl::ACSMainControl(QWidget* parent)
 
 ACSMainControl::~ACSMainControl()
 {
+    ReleaseFaceData();
     // Host threads stop calling in first; what they queued for the page before that is then
     // delivered while every part of the page still stands, so that no line misses its record.
     if (m_bInit)
@@ -67,6 +70,8 @@ ACSMainControl::~ACSMainControl()
     }
     delete m_pEventModel;
     m_pEventModel = nullptr;
+    delete m_pDrawCardInfo;
+    m_pDrawCardInfo = nullptr;
     delete m_pGroupTreeCtrl;
     m_pGroupTreeCtrl = nullptr;
     delete m_pRegionTreeCtrl;
@@ -77,6 +82,8 @@ ACSMainControl::~ACSMainControl()
     m_pSliceBar = nullptr;
     delete m_pVideoOpenManager;
     m_pVideoOpenManager = nullptr;
+    delete m_pDrawUserFaceDataInfo;
+    m_pDrawUserFaceDataInfo = nullptr;
     m_timerUpdateDB.stop();
     OnUpdateACSDataDB();
     delete ui;
@@ -96,6 +103,7 @@ void ACSMainControl::Init(ManagerList* pManagerList)
     if (m_stuHost.m_pDeviceManager)
         m_stuHost.m_pDeviceManager->AttachObserver(this);
     qRegisterMetaType<QList<QString>>("QList<QString>");
+    ConnectCardIntake();
     QTimer::singleShot(100, this, SLOT(OnGetDoorStatus()));
 }
 

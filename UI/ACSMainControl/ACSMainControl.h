@@ -24,14 +24,18 @@
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <set>
 #include <vector>
 
 class CustomSplit;
+class DrawCardInfo;
+class DrawUserFaceDataInfo;
 class EntranceGuardWidget;
 class EventListItemDelegate;
+class ISdkModule;
 class QKeyEvent;
 class QLabel;
 class QSliceBar;
@@ -659,8 +663,52 @@ private:
     // Group and region management (ACSMainControlGroups.cpp).
 
     // Collected card data (ACSMainControlCollect.cpp).
+public:
+    DrawCardInfo* GetDrawCardInfo() const { return m_pDrawCardInfo; }
+    // Records handed to either collection dialog since the last stop.
+    int CollectCount() const { return m_iCollectCount; }
+
+public slots:
+    void OnDrawCardInfomation(QString strUserID, QString strUserName, QString strCard,
+                              QString strCardPwd, int iType, int iNum,
+                              QList<QString> listFingerData, QString strCitizenIDNo);
+    void OnStopDrawInfo();
+
+private:
+    void InitCardDialog();
+    void ConnectCardIntake();
+
+    DrawCardInfo* m_pDrawCardInfo = nullptr;
+    int m_iCollectCount = 0;
+    bool m_bDropQueuedCards = false;
 
     // Collected face data (ACSMainControlFaces.cpp).
+public:
+    DrawUserFaceDataInfo* GetDrawUserFaceDataInfo() const { return m_pDrawUserFaceDataInfo; }
+    bool IsFaceFetching() const { return m_bFaceFetching.load(); }
+    // The SDK calls this on its own thread; user is the page.
+    static int FaceDataMessageCallback(ISdkModule*, const MirrSdkMsg_t* pMsg, void* pUser);
+
+public slots:
+    // Starts a face collection: the device's users' face data, one user at a time, into the
+    // face dialog, which is shown waiting. Invoked by name; false when one already runs or
+    // there is nothing to ask.
+    bool StartFaceCollection(int64_t iUniqueID, QList<QString> listUserIDs);
+    void OnGetFaceDataFinish(const int64_t& iUniqueID, const QString& strUserID, const bool& bOk,
+                             const QString& strFaceData);
+
+private:
+    void InitFaceDialog();
+    void InitFaceData();
+    void ReleaseFaceData();
+    void StopFaceFetch();
+
+    DrawUserFaceDataInfo* m_pDrawUserFaceDataInfo = nullptr;
+    ISdkModule* m_pSdkFaceModule = nullptr;
+    std::atomic<bool> m_bFaceFetching{false};
+    // The device of the running fetch, for an answer too short to name one.
+    std::atomic<int64_t> m_iFaceDevice{0};
+    std::vector<QString> m_vecFaceUserIDs;
 
     // Event pop-up (eventpopup/).
 

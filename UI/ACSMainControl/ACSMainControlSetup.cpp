@@ -86,6 +86,8 @@ void ACSMainControl::InitUi(ManagerList*)
     ui->wgtSplitBar->ShowSplit({m_iLikeSplit[0], m_iLikeSplit[1], m_iLikeSplit[2]});
     ui->wgtSplitBar->hide();
 
+    InitCardDialog();
+    InitFaceDialog();
     ConnectDeviceState();
     InitAcsDeviceList();
 
@@ -99,6 +101,7 @@ void ACSMainControl::InitUi(ManagerList*)
 
     HideDisabledDoors();
     ConnectDoorCommands();
+    InitFaceData();
 }
 
 void ACSMainControl::InitVideoGrid()

@@ -49,6 +49,30 @@ set(PELMORA_UI_SOURCES
     # Tree menus, group and region management, device details
 
     # Collected card and face data (collect/)
+    # collected cards
+    ${PELMORA_UI_DIR}/ACSMainControlCollect.cpp
+    ${PELMORA_UI_DIR}/collect/DrawCardTypes.h
+    ${PELMORA_UI_DIR}/collect/DrawCardTypes.cpp
+    ${PELMORA_UI_DIR}/collect/CardExport.h
+    ${PELMORA_UI_DIR}/collect/CardExport.cpp
+    ${PELMORA_UI_DIR}/collect/CardExtraction.h
+    ${PELMORA_UI_DIR}/collect/CardExtraction.cpp
+    ${PELMORA_UI_DIR}/collect/DrawCardInfo.h
+    ${PELMORA_UI_DIR}/collect/DrawCardInfo.cpp
+    ${PELMORA_UI_DIR}/collect/DrawCardInfo.ui
+
+    # collected faces
+    ${PELMORA_UI_DIR}/FaceDataMessage.h
+    ${PELMORA_UI_DIR}/FaceDataMessage.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlFaces.cpp
+    ${PELMORA_UI_DIR}/collect/DrawFaceTypes.h
+    ${PELMORA_UI_DIR}/collect/CollectTable.h
+    ${PELMORA_UI_DIR}/collect/CollectTable.cpp
+    ${PELMORA_UI_DIR}/collect/DefaultDepartment.h
+    ${PELMORA_UI_DIR}/collect/DefaultDepartment.cpp
+    ${PELMORA_UI_DIR}/collect/DrawUserFaceDataInfo.h
+    ${PELMORA_UI_DIR}/collect/DrawUserFaceDataInfo.cpp
+    ${PELMORA_UI_DIR}/collect/DrawUserFaceDataInfo.ui
 
     # Event pop-up (eventpopup/)
 

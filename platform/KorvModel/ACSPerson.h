@@ -53,7 +53,11 @@ struct _PERSON
 // One department of the user database.
 struct _DepartmentnodeInfo
 {
-    uint32_t nDepartmentID = 0;
-    uint32_t nParentID = 0;
-    QString strName;
+    uint32_t nDepID = 0;
+    QString strDepName;
+    QString strDepDesc;
+    QString strDepManager;
+    QString strDepTel;
+    QString strDepRemark;
+    int32_t iDepFlag = 0; // 1 for a department the module creates
 };

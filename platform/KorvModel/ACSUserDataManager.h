@@ -2,8 +2,11 @@
 
 #include "KorvModel/ACSPerson.h"
 
+#include <QObject>
 #include <QString>
+#include <QVector>
 #include <cstdint>
+#include <map>
 
 namespace KorvModel {
 
@@ -19,10 +22,13 @@ struct _AcsReaderInfo
 
 // The host's user database: persons, departments, cards, face data, door bindings. Called from
 // the GUI thread and from host threads.
-class ACSUserDataManager
+class ACSUserDataManager : public QObject
 {
+    Q_OBJECT
+
 public:
-    virtual ~ACSUserDataManager();
+    explicit ACSUserDataManager(QObject* parent = nullptr);
+    ~ACSUserDataManager() override;
 
     // Loads the stored door bindings.
     virtual void InitDoorBindInfo() = 0;
@@ -35,19 +41,53 @@ public:
     // own and may be malformed.
     virtual QString GetUidByDoorid(const QString& strDoorID) = 0;
 
-    // Persons, cards and departments.
-    // The holder of a card: code 0 and an empty name when the card is unknown.
+    // Persons and cards.
+    // The holder of a card (stored form): code 0 and an empty name when the card is unknown.
     virtual bool GetPersonByID(const QString& strCardNo, uint32_t& nPersonCode,
                                QString& strName) = 0;
-    // The code of the person with that user ID, 0 when none.
-    virtual uint32_t GetPersonCode(const QString& strUserID) = 0;
+    // The code of the person with that person ID, 0 when none.
+    virtual unsigned long GetPersonCode(const QString& strUserID) = 0;
     // False, and stuPerson untouched, when no person has that code.
     virtual bool GetPersonByID(uint32_t nPersonCode, _PERSON& stuPerson) = 0;
-    // A stored card number in the form the database shows it, and back.
+    // Whether a person with that ID exists, and its code (untouched when none).
+    virtual bool bCheckPersonIDIsExist(QString strPersonID, unsigned long& nPersonCode) = 0;
+    // Inserts the persons all or none; 0 when all were inserted (an empty list included).
+    virtual int AddPersonInfoToDB(QVector<_PERSON>& vecPersons) = 0;
+    // Takes the card number, card type, card password and the three fingers of stuPerson into
+    // the person of that code; 0 when stored.
+    virtual int UpdatePersonInfoToDBFormCardInfo(long nPersonCode, const _PERSON& stuPerson) = 0;
+    // A stored card number in the form the database shows it, and back; exact inverses.
     virtual QString GetShowCardNumber(const QString& strCardNo) = 0;
     virtual QString GetActualCardNumber(const QString& strShownCardNo) = 0;
-    virtual bool GetDepartmentByDepID(uint32_t nDepartmentID, _DepartmentnodeInfo& stuDep) = 0;
+
+    // Face data of persons.
+    virtual bool IsPersonHasFaceData(const unsigned long& nPersonCode) = 0;
+    // Replaces the stored face data of a person that has some; true when replaced.
+    virtual bool UpdateFaceDataToDB(const unsigned long& nPersonCode,
+                                    const QString& strFaceData) = 0;
+    // Stores the first face data of a person that has none; true when stored.
+    virtual bool InsertFaceDataToDB(const unsigned long& nPersonCode,
+                                    const QString& strFaceData) = 0;
+
+    // Departments. The manager keeps a list of them, read when it starts; storing one in the
+    // database and adding it to the list are separate steps.
+    virtual void GetMapDepartmentInfo(std::map<uint32_t, _DepartmentnodeInfo>& mapDepartments) = 0;
+    virtual bool GetDepartmentByDepID(unsigned long nDepID, _DepartmentnodeInfo& stuDep) = 0;
+    // A department id not yet in use; nothing is reserved.
+    virtual unsigned long GetNewDepID() = 0;
+    // 0 when stored in the database.
+    virtual int AddDepartmentInfoToDepDB(unsigned long nDepID,
+                                         const _DepartmentnodeInfo& stuDep) = 0;
+    virtual void AddDepartmentInfo(_DepartmentnodeInfo& stuDep) = 0;
+    // The highest department id now in use.
+    virtual void UpdateMaxDepID(unsigned long nDepID) = 0;
+    // The display text of a department.
     virtual QString ChangeDepStuToString(const _DepartmentnodeInfo& stuDep) = 0;
+
+signals:
+    // Raised by whoever changed them: tells the host's other pages about it.
+    void SignalDepPersonChange(unsigned long nDepID);
+    void SignalInsertDep(unsigned long nDepID);
 };
 
 } // namespace KorvModel

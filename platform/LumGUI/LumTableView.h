@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -14,6 +15,9 @@ struct struTreeViewData
         PixmapRole2,
         PixmapRole3,
     };
+    // Header data role read per section: true draws the section in the host's header style
+    // (the host's own look; the stand-in draws every section alike).
+    static constexpr int HeaderStyleRole = 367;
 };
 
 // The host's table view: a cell with a picture under one of the picture roles reports a click
@@ -24,6 +28,9 @@ class LumTableView : public QTableView
 
 public:
     explicit LumTableView(QWidget* parent = nullptr);
+
+    // The column header, under the name the host's view gives it.
+    QHeaderView* header() const { return horizontalHeader(); }
 
 signals:
     void SignalPixmapClicked(const QModelIndex& index,

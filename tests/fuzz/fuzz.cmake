@@ -1,5 +1,6 @@
-# libFuzzer run over the payload decoder and the source-id parser, bounded in time. Built with
-# clang beside the main build (whatever compiler that uses), only when clang can build fuzzers.
+# libFuzzer runs over the payload decoder, the source-id parser and the face-data message
+# decoder, bounded in time. Built with clang beside the main build (whatever compiler that uses),
+# only when clang can build fuzzers.
 option(PELMORA_FUZZ "Build and run the libFuzzer targets (needs clang)" OFF)
 set(PELMORA_FUZZ_SECONDS 20 CACHE STRING "Time each fuzz run may take")
 # The fuzzer brings clang's sanitizer runtime, which cannot share a process with the one of a
@@ -51,5 +52,27 @@ elseif(PELMORA_FUZZ)
                          ${CMAKE_CURRENT_BINARY_DIR}/fuzz_corpus ${_fuzz_dir}/corpus)
         file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/fuzz_corpus)
         set_tests_properties(fuzz_payload PROPERTIES TIMEOUT 300)
+        # collected faces: the face-data message decoder
+        set(_face_bin ${CMAKE_CURRENT_BINARY_DIR}/fuzz/fuzz_facedata)
+        add_custom_command(
+            OUTPUT ${_face_bin}
+            COMMAND ${PELMORA_FUZZ_CXX} -std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined
+                    -fno-sanitize-recover=undefined ${_include_flags}
+                    ${_fuzz_dir}/fuzz_facedata.cpp ${_ui}/ACSMainControl/FaceDataMessage.cpp
+                    $<TARGET_LINKER_FILE:Qt5::Core> -o ${_face_bin}
+            DEPENDS ${_fuzz_dir}/fuzz_facedata.cpp ${_ui}/ACSMainControl/FaceDataMessage.cpp
+                    ${_ui}/ACSMainControl/FaceDataMessage.h
+                    ${PROJECT_SOURCE_DIR}/platform/MirrSdk/FaceDataMsg.h
+            COMMENT "Building the face-data message fuzzer with clang"
+            VERBATIM)
+        add_custom_target(fuzz_facedata_build ALL DEPENDS ${_face_bin})
+        file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/fuzz_corpus_facedata)
+        add_test(NAME fuzz_facedata
+                 COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                         ${_face_bin} -max_total_time=${PELMORA_FUZZ_SECONDS} -max_len=512
+                         -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/fuzz-facedata-
+                         ${CMAKE_CURRENT_BINARY_DIR}/fuzz_corpus_facedata
+                         ${_fuzz_dir}/corpus_facedata)
+        set_tests_properties(fuzz_facedata PROPERTIES TIMEOUT 300)
     endif()
 endif()
