@@ -41,7 +41,6 @@
 #include <unistd.h>
 #include <vector>
 
-Q_DECLARE_METATYPE(AlarmEvent_t)
 
 namespace {
 

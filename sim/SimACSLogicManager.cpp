@@ -87,6 +87,8 @@ void SimACSLogicManager::PostStateChanged(int64_t iUniqueID, int iNo, bool bOpen
 int SimACSLogicManager::OpenDoor(int64_t iUniqueID, int iNo)
 {
     m_calls.Add("OpenDoor", iUniqueID, iNo);
+    if (m_bRefuseOpen.load())
+        return kResultRefused;
     return Command(LOGIC_MSG_OPEN_DOOR_RESULT, iUniqueID, iNo, true);
 }
 

@@ -6,6 +6,7 @@
 #include "sim/SiteData.h"
 
 #include <QStringList>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -144,6 +145,13 @@ public:
     // Delivers a device-status message by NotifyEvent from this service's thread, as a host
     // whose services both report devices does.
     void PostNotifyEvent(const LogicNotifyMsg_t& stuMsg);
+
+    // What OpenDoor returns while refused; nothing is sent then.
+    static constexpr int kResultRefused = -1;
+    void SetOpenDoorRefused(bool bRefuse) { m_bRefuseOpen.store(bRefuse); }
+
+private:
+    std::atomic<bool> m_bRefuseOpen{false};
 };
 
 } // namespace Sim

@@ -48,6 +48,7 @@ ACSMainControl::~ACSMainControl()
     m_pGroupTreeModel = nullptr;
     delete m_pRegionTreeModel;
     m_pRegionTreeModel = nullptr;
+    DeleteEventPopup();
     if (m_stuHost.m_pACSLogicManager) {
         m_stuHost.m_pACSLogicManager->CancelHandle(0);
         m_stuHost.m_pACSLogicManager->ReleaseHandle(0);
@@ -86,6 +87,7 @@ void ACSMainControl::Init(ManagerList* pManagerList)
     if (m_bInit)
         return;
     m_bInit = true;
+    InitEventPopup();
     InitUi(pManagerList);
     InitRecordConnections();
     InitPageControls();

@@ -4,6 +4,7 @@
 #include "ACSMainControl/EventListRules.h"
 #include "ACSMainControl/EventRecords.h"
 #include "ACSMainControl/doorboard/DoorBoardTypes.h"
+#include "ACSMainControl/eventpopup/LinkEventInfo.h"
 #include "KorvLogic/DeviceTypes.h"
 #include "KorvLogic/IACSLogicManager.h"
 #include "KorvLogic/IKorvLogicObserver.h"
@@ -29,6 +30,7 @@
 
 class CustomSplit;
 class EntranceGuardWidget;
+class EventLinkVideo;
 class EventListItemDelegate;
 class QLabel;
 class QSliceBar;
@@ -269,8 +271,9 @@ private:
     using DoorKey_t = QPair<qint64, int>;
 
     void ConnectDoorCommands();
-    void SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int iKind,
-                         const QString& strMenuNodeName);
+    // The logic service's result; -1 without the service. A refused command is not tracked.
+    int SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int iKind,
+                        const QString& strMenuNodeName);
     void SendDoorsOfDevices(bool bOpen, const QVector<int64_t>& vecDevices);
     void SendDoorsOfChannels(bool bOpen, const QVector<int64_t>& vecChannels);
     void SetModeOfCheckedDoors(int iMode, const QString& strConfirm, int iEventType,
@@ -514,7 +517,21 @@ private:
 
     // Collected face data (ACSMainControlFaces.cpp).
 
-    // Event pop-up (eventpopup/).
+    // Event pop-up (eventpopup/, ACSMainControlEventPopup.cpp).
+public:
+    EventLinkVideo* GetEventLinkVideo() const { return m_pEventLinkVideo; }
+    // The remote open of a door for the pop-up: a single-door command; 0 when sent.
+    int RemoteOpenDoor(int64_t iUniqueID, int iNo);
+
+public slots:
+    // The failure line of an ignored request, made from the request itself.
+    void OnRemoteIgnoreRequest(const LinkEventInfo_t& stuInfo);
+
+private:
+    void InitEventPopup();
+    void DeleteEventPopup();
+    EventLinkVideo* m_pEventLinkVideo = nullptr;
+
 
     // Notifications.
 };

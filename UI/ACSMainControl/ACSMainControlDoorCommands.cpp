@@ -60,16 +60,16 @@ int ACSMainControl::OpenCommandKindOf(int64_t iUniqueID, int iNo) const
     return m_mapLastOpenKind.value(DoorKey_t(iUniqueID, iNo), DOOR_COMMAND_NONE);
 }
 
-void ACSMainControl::SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int iKind,
-                                     const QString& strMenuNodeName)
+int ACSMainControl::SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int iKind,
+                                    const QString& strMenuNodeName)
 {
     IACSLogicManager* pLogic = m_stuHost.m_pACSLogicManager;
     if (!pLogic)
-        return;
+        return -1;
+    const DoorKey_t key(iUniqueID, iNo);
     {
         // Noted before the call: the result may arrive before it returns.
         kest::DLockGuard lock(m_mutexDoorCommands);
-        const DoorKey_t key(iUniqueID, iNo);
         QList<PendingDoorCommand_t>& listPending =
             bOpen ? m_mapPendingOpen[key] : m_mapPendingClose[key];
         if (listPending.size() >= k_iMaxPendingPerDoor)
@@ -78,10 +78,16 @@ void ACSMainControl::SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int
         if (bOpen)
             m_mapLastOpenKind.insert(key, iKind);
     }
-    if (bOpen)
-        pLogic->OpenDoor(iUniqueID, iNo);
-    else
-        pLogic->CloseDoor(iUniqueID, iNo);
+    const int iResult = bOpen ? pLogic->OpenDoor(iUniqueID, iNo) : pLogic->CloseDoor(iUniqueID, iNo);
+    if (iResult != 0) {
+        // Refused at the call: no answer will come for it.
+        kest::DLockGuard lock(m_mutexDoorCommands);
+        QList<PendingDoorCommand_t>& listPending =
+            bOpen ? m_mapPendingOpen[key] : m_mapPendingClose[key];
+        if (!listPending.isEmpty())
+            listPending.removeLast();
+    }
+    return iResult;
 }
 
 ACSMainControl::PendingDoorCommand_t ACSMainControl::TakePendingCommand(bool bOpen,

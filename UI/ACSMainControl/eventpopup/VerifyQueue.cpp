@@ -1,0 +1,106 @@
+#include "ACSMainControl/eventpopup/VerifyQueue.h"
+
+#include <algorithm>
+#include <utility>
+
+VerifyQueue::VerifyQueue(Clock fnClock) : m_fnClock(std::move(fnClock)) {}
+
+VerifyQueue::Outcomes_t VerifyQueue::Admit(const LinkEventInfo_t& stuInfo,
+                                           const LinkLayout_t* pLayout,
+                                           const AlarmEvent_t& stuEvent)
+{
+    Entry_t stuEntry;
+    stuEntry.iID = m_iNextID++;
+    stuEntry.stuInfo = stuInfo;
+    stuEntry.iArrivalMs = m_fnClock();
+    stuEntry.stuEvent = stuEvent;
+    if (pLayout) {
+        stuEntry.bHasLayout = true;
+        stuEntry.stuLayout = *pLayout;
+    }
+    m_dequeWaiting.push_back(std::move(stuEntry));
+    Outcomes_t vecOut;
+    if (!m_bShowing)
+        Advance(vecOut);
+    return vecOut;
+}
+
+bool VerifyQueue::EndNotice(const QString& strSourceID)
+{
+    for (Entry_t& stuEntry : m_dequeWaiting) {
+        if (!stuEntry.bEndedByDevice && stuEntry.stuInfo.strRecordKey == strSourceID) {
+            stuEntry.bEndedByDevice = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+VerifyQueue::Outcomes_t VerifyQueue::Tick()
+{
+    Outcomes_t vecOut;
+    if (!m_bShowing)
+        return vecOut;
+    if (--m_iCountdown <= 0)
+        EndShown(REPORT, vecOut);
+    return vecOut;
+}
+
+VerifyQueue::Outcomes_t VerifyQueue::Ignore()
+{
+    Outcomes_t vecOut;
+    if (m_bShowing)
+        EndShown(REPORT, vecOut);
+    return vecOut;
+}
+
+VerifyQueue::Outcomes_t VerifyQueue::FinishOpen(uint64_t iID, bool bSent)
+{
+    Outcomes_t vecOut;
+    if (iID != 0 && iID == ShownID())
+        EndShown(bSent ? OPENED : REPORT, vecOut);
+    return vecOut;
+}
+
+VerifyQueue::Outcomes_t VerifyQueue::DismissAll()
+{
+    Outcomes_t vecOut;
+    const bool bWasShowing = m_bShowing;
+    while (!m_dequeWaiting.empty()) {
+        vecOut.push_back({REPORT, std::move(m_dequeWaiting.front())});
+        m_dequeWaiting.pop_front();
+    }
+    m_bShowing = false;
+    m_iCountdown = k_iCountdownSecs;
+    if (bWasShowing)
+        vecOut.push_back({HIDE, Entry_t()});
+    return vecOut;
+}
+
+void VerifyQueue::EndShown(Outcome_e eKind, Outcomes_t& vecOut)
+{
+    vecOut.push_back({eKind, std::move(m_dequeWaiting.front())});
+    m_dequeWaiting.pop_front();
+    m_bShowing = false;
+    Advance(vecOut);
+    if (!m_bShowing)
+        vecOut.push_back({HIDE, Entry_t()});
+}
+
+void VerifyQueue::Advance(Outcomes_t& vecOut)
+{
+    const qint64 iNow = m_fnClock();
+    while (!m_dequeWaiting.empty()) {
+        const qint64 iWaitedSecs = (iNow - m_dequeWaiting.front().iArrivalMs) / 1000;
+        if (iWaitedSecs >= k_iCountdownSecs) {
+            vecOut.push_back({REPORT, std::move(m_dequeWaiting.front())});
+            m_dequeWaiting.pop_front();
+            continue;
+        }
+        m_bShowing = true;
+        m_iCountdown = k_iCountdownSecs - static_cast<int>(std::max<qint64>(iWaitedSecs, 0));
+        vecOut.push_back({SHOW, m_dequeWaiting.front()});
+        return;
+    }
+    m_iCountdown = k_iCountdownSecs;
+}
