@@ -16,6 +16,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -932,6 +933,10 @@ QByteArray ReadmeText(QStringList listFiles)
 
 } // namespace
 
+// popup_skin.cpp
+void WritePopupSkin(const std::function<void(const QString&, const QImage&)>& fnSavePng,
+                    const std::function<void(const QString&, const QByteArray&)>& fnSaveFile);
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -990,6 +995,8 @@ int main(int argc, char** argv)
     SavePng(strRoot, QStringLiteral("theme1/ACS/default_device320.png"), DefaultDevicePicture());
     WriteSkin(strRoot, dark);
     WriteSkin(strRoot, light);
+    WritePopupSkin([&](const QString& s, const QImage& i) { SavePng(strRoot, s, i); },
+                   [&](const QString& s, const QByteArray& d) { SaveFile(strRoot, s, d); });
     SaveFile(strRoot, QStringLiteral("README.md"), ReadmeText(s_listWritten));
 
     if (s_bFailed)
