@@ -328,7 +328,8 @@ void EventLinkVideo::HideAnswered()
 void EventLinkVideo::StartCountdown()
 {
     StopCountdown();
-    m_iCountdownTimer = startTimer(1000, Qt::CoarseTimer);
+    if (m_bTimerTicks)
+        m_iCountdownTimer = startTimer(1000, Qt::CoarseTimer);
     m_pUi->m_btnOk->setText(tr("Ignore(%1s)").arg(m_queue.Countdown()));
 }
 
@@ -380,9 +381,9 @@ void EventLinkVideo::OnBtnOpenDoor()
     if (iID == 0)
         return;
     QPointer<EventLinkVideo> pSelf(this);
-    const int iAnswer = ShowMessageBox(this, tr("Prompt"), tr("Are you sure to open the door?"),
-                                       LumGUI::LumMessageBox::BUTTON_OK |
-                                           LumGUI::LumMessageBox::BUTTON_CANCEL);
+    const int iAnswer =
+        ShowMessageBox(this, tr("Prompt"), tr("Are you sure to open the door?"),
+                       LumGUI::LumMessageBox::BUTTON_OK | LumGUI::LumMessageBox::BUTTON_CANCEL);
     // The page, the pop-up or the entry may have gone while the box was open.
     if (!pSelf)
         return;

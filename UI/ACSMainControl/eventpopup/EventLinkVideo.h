@@ -53,8 +53,13 @@ public:
     using DoorOpener = std::function<int(int64_t iUniqueID, int iNo)>;
     void SetDoorOpener(DoorOpener fnOpener) { m_fnOpenDoor = std::move(fnOpener); }
 
-    // The clock the countdown's waiting times are read from (tests step their own).
-    void SetClock(VerifyQueue::Clock fnClock) { m_queue.SetClock(std::move(fnClock)); }
+    // The clock the countdown's waiting times are read from. Tests step their own clock and
+    // the countdown with it, so the one-second timer no longer runs.
+    void SetClock(VerifyQueue::Clock fnClock)
+    {
+        m_queue.SetClock(std::move(fnClock));
+        m_bTimerTicks = false;
+    }
     // One second of the countdown, as the countdown timer runs it.
     void CountdownTick();
 
@@ -133,6 +138,7 @@ private:
     LinkEventInfo_t m_stShowInfo;
     std::map<QString, LinkLayout_t> m_mapCurLayout;
     int m_iCountdownTimer = 0;
+    bool m_bTimerTicks = true;
     bool m_bInModalRun = false;
     bool m_bManualVideo = false;
     QPointer<LumGUI::LumMessageBox> m_pMsgBox;

@@ -76,9 +76,8 @@ bool EventLinkVideo::CheckChannelAlarm(const AlarmEvent_t& stuEvent)
     if (!pDevice)
         return false;
     bool bAnswer = true;
-    if (listParts.at(1).toInt() == 3 ||
-        (pDevice->GetType() != DEVICE_TYPE_VIDEO &&
-         AlarmSchemeCommon::IsChannelAlarm(stuEvent.iEventType))) {
+    if (listParts.at(1).toInt() == 3 || (pDevice->GetType() != DEVICE_TYPE_VIDEO &&
+                                         AlarmSchemeCommon::IsChannelAlarm(stuEvent.iEventType))) {
         ChannelInfo_t stuChannel;
         bAnswer = pDevices->GetChannelInfo(listParts.at(3).toLongLong(), stuChannel) == 0;
     }
@@ -117,8 +116,8 @@ int EventLinkVideo::OpenChannelInWnd(int iWnd, const LinkChannel_t& stuChannel, 
 {
     QRealPlayCtrl* pCtrl = m_pUi->wgtRealPlayCtrl;
     KorvLogic::IDeviceManager* pDevices = g_HostManagerTable.m_pDeviceManager;
-    if (iWnd < 0 || iWnd >= pCtrl->GetSmartWndSplitNum() || !pDevices ||
-        stuChannel.iPlayTime < 1 || (!bForced && !stuChannel.bEnable))
+    if (iWnd < 0 || iWnd >= pCtrl->GetSmartWndSplitNum() || !pDevices || stuChannel.iPlayTime < 1 ||
+        (!bForced && !stuChannel.bEnable))
         return -1;
     if (!m_mapWndChannel.contains(iWnd))
         m_mapPlayTime.insert(iWnd, 0);

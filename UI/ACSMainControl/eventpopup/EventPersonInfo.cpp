@@ -28,7 +28,8 @@ EventPersonInfo::~EventPersonInfo()
 void EventPersonInfo::SetEventInfo(const LinkEventInfo_t& stuInfo)
 {
     KorvModel::ACSUserDataManager* pUsers = g_HostManagerTable.m_pACSUserDataManager;
-    const QString strCard = pUsers ? pUsers->GetShowCardNumber(stuInfo.strCardNo) : stuInfo.strCardNo;
+    const QString strCard =
+        pUsers ? pUsers->GetShowCardNumber(stuInfo.strCardNo) : stuInfo.strCardNo;
     const struct
     {
         QLabel* pLabel;
