@@ -1,5 +1,6 @@
 #include "sim/SimSite.h"
 
+#include "SysCommon/QEmapView.h"
 #include "SysCommon/UserRoleCommon.h"
 #include "sim/SimACSLogicManager.h"
 #include "sim/SimAlarmEvents.h"
@@ -9,6 +10,7 @@
 #include "sim/SimTarnManager.h"
 #include "sim/SimTreeModelExpand.h"
 #include "sim/SimUserDataManager.h"
+#include "sim/SimVideo.h"
 #include "sim/SiteFile.h"
 
 #include <QFileInfo>
@@ -49,10 +51,14 @@ SimSite::SimSite(SimSiteData_t stuData)
       m_pUserData(std::make_unique<SimUserDataManager>(m_stuData)),
       m_pLogic(std::make_unique<SimACSLogicManager>(m_stuData, m_pDevices.get(), m_pTree.get())),
       m_pMedia(std::make_unique<SimMediaServices>()),
+      m_pVideo(std::make_unique<SimVideoServices>()),
       m_pTarn(std::make_unique<SimTarnManager>(m_pSdk.get(), m_pDevices.get(), m_pLogic.get(),
                                                m_pTree.get()))
 {
     m_pTarn->SetMediaServices(m_pMedia.get());
+    m_pTarn->SetVideoServices(m_pVideo.get());
+    // E-map windows of the host grid read their maps from the host's device manager.
+    QEmapView::SetDeviceManager(m_pDevices.get());
     m_pTarn->SetUserDataManager(m_pUserData.get());
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("LogManager"));
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("ConfigManager"));
@@ -73,6 +79,7 @@ SimSite::~SimSite()
     // A callback running on one service's thread may call another service: stop them all
     // before any of them goes.
     m_pAlarmEvents->Stop();
+    QEmapView::SetDeviceManager(nullptr);
     m_pSdk->Shutdown();
     m_pDevices->Shutdown();
     m_pTree->Shutdown();
@@ -107,6 +114,11 @@ SimTarnManager* SimSite::TarnManager() const
 SimMediaServices* SimSite::Media() const
 {
     return m_pMedia.get();
+}
+
+SimVideoServices* SimSite::Video() const
+{
+    return m_pVideo.get();
 }
 
 SimAlarmEvents* SimSite::AlarmEvents() const

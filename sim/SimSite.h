@@ -75,6 +75,7 @@ class SimSdkEntity;
 class SimTarnManager;
 class SimTreeModelExpand;
 struct SimMediaServices;
+struct SimVideoServices;
 class SimUserDataManager;
 
 class SimSite
@@ -104,6 +105,8 @@ public:
     SimTarnManager* TarnManager() const;
     // Stream, record, render, talk, query and analytics components.
     SimMediaServices* Media() const;
+    // Split layouts and camera presets.
+    SimVideoServices* Video() const;
     SimUserDataManager* UserDataManager() const;
     // The alarm-event thread; idle until started.
     SimAlarmEvents* AlarmEvents() const;
@@ -135,6 +138,7 @@ private:
     std::unique_ptr<SimUserDataManager> m_pUserData;
     std::unique_ptr<SimACSLogicManager> m_pLogic;
     std::unique_ptr<SimMediaServices> m_pMedia;
+    std::unique_ptr<SimVideoServices> m_pVideo;
     std::unique_ptr<SimTarnManager> m_pTarn;
     std::vector<std::unique_ptr<SimResourceManager>> m_vecOtherManagers;
     std::unique_ptr<SimAlarmEvents> m_pAlarmEvents;

@@ -6,6 +6,7 @@
 #include "sim/SimSdk.h"
 #include "sim/SimTreeModelExpand.h"
 #include "sim/SimUserDataManager.h"
+#include "sim/SimVideo.h"
 
 #include <QtGlobal>
 
@@ -132,12 +133,28 @@ Vexa::CQueryComponent* SimTarnManager::GetQueryComponent()
 
 IPresetManager* SimTarnManager::GetPresetManager()
 {
-    return nullptr;
+    SimVideoServices* pVideo = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        pVideo = m_pVideo;
+    }
+    return Offer<IPresetManager>("GetPresetManager", pVideo ? &pVideo->presets : nullptr);
 }
 
 WndSplitInfo* SimTarnManager::GetWndSplitInfo()
 {
-    return nullptr;
+    SimVideoServices* pVideo = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        pVideo = m_pVideo;
+    }
+    return Offer<WndSplitInfo>("GetWndSplitInfo", pVideo ? &pVideo->splitInfo : nullptr);
+}
+
+void SimTarnManager::SetVideoServices(SimVideoServices* pVideo)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pVideo = pVideo;
 }
 
 QPicAccessCtrl* SimTarnManager::GetPicAccessCtrl()

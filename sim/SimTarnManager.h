@@ -14,6 +14,7 @@ class SimDeviceManager;
 class SimSdkEntity;
 class SimTreeModelExpand;
 struct SimMediaServices;
+struct SimVideoServices;
 class SimUserDataManager;
 
 // The host's plug-in manager, "TarnPluginManager". Services the site does not simulate yet
@@ -50,6 +51,8 @@ public:
     void SetMainWindow(QObject* pMainWindow);
     // The video and record services offered; none until set.
     void SetMediaServices(SimMediaServices* pMedia);
+    // Split layouts and presets; none until set.
+    void SetVideoServices(SimVideoServices* pVideo);
     void SetUserDataManager(SimUserDataManager* pUserData);
     // Makes the getter of that name ("GetDeviceManager", ...) return null, as a host without
     // the service would. Returns false for a name that is no getter.
@@ -65,6 +68,7 @@ private:
     SimUserDataManager* m_pUserData = nullptr;
     QObject* m_pMainWindow = nullptr;
     SimMediaServices* m_pMedia = nullptr;
+    SimVideoServices* m_pVideo = nullptr;
     mutable std::mutex m_mutex;
     std::set<std::string> m_setMissing;
 };

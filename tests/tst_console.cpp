@@ -172,7 +172,7 @@ void TestConsole::setUp()
     QCOMPARE(pGrid->GetSmartWndSplitNum(), 4);
     QCOMPARE(pGrid->GetParentDlg(), pPage);
     QCOMPARE(pGrid->Listeners().size(), 1);
-    QVERIFY(!pGrid->m_bSelectOnClick);
+    QVERIFY(!pGrid->m_bAutoOpenSound);
     QVERIFY(pGrid->m_bAcceptDrop);
     QVERIFY(pGrid->HasComponents());
     QVERIFY(static_cast<QRealPlayCtrlWithPageBar*>(pGrid)->GetSliceBar());

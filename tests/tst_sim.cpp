@@ -8,6 +8,7 @@
 #include "sim/SimTarnManager.h"
 #include "sim/SimTreeModelExpand.h"
 #include "sim/SimUserDataManager.h"
+#include "sim/SimVideo.h"
 #include "sim/SiteFile.h"
 #include "sim/StrictJson.h"
 
@@ -1790,7 +1791,8 @@ void TestSim::tarnManager()
     QCOMPARE(pTarn->GetRealStreamComponent(),
              static_cast<Vexa::IRealStreamComponent*>(&pSite->Media()->realStream));
     QCOMPARE(pTarn->GetRecordComponent(), static_cast<IRecordComponent*>(&pSite->Media()->record));
-    QVERIFY(!pTarn->GetWndSplitInfo());
+    QCOMPARE(pTarn->GetWndSplitInfo(), &pSite->Video()->splitInfo);
+    QCOMPARE(pTarn->GetPresetManager(), static_cast<IPresetManager*>(&pSite->Video()->presets));
     QVERIFY(!pTarn->GetMainWindow());
 
     QObject mainWindow;

@@ -99,14 +99,14 @@ void ACSMainControl::InitUi(ManagerList*)
 void ACSMainControl::InitVideoGrid()
 {
     m_pRealPlayCtrl = ui->wgtRealPlayCtrl;
-    m_pRealPlayCtrl->SetIvsDrawComponent(m_stuHost.m_pIvsDrawComponent);
-    m_pRealPlayCtrl->SetMirrSDKEntity(m_stuHost.m_pMirrSDKEntity);
-    m_pRealPlayCtrl->SetRenderComponent(m_stuHost.m_pRenderComponent);
-    m_pRealPlayCtrl->SetRealStreamComponent(m_stuHost.m_pRealStreamComponent);
-    m_pRealPlayCtrl->SetTalkStreamComponent(m_stuHost.m_pTalkStreamComponent);
-    m_pRealPlayCtrl->SetQueryComponent(m_stuHost.m_pQueryComponent);
+    m_pRealPlayCtrl->SetIvsDrawModule(m_stuHost.m_pIvsDrawComponent);
+    m_pRealPlayCtrl->SetMirrSdk(m_stuHost.m_pMirrSDKEntity);
+    m_pRealPlayCtrl->SetRenderModule(m_stuHost.m_pRenderComponent);
+    m_pRealPlayCtrl->SetStreamModule(m_stuHost.m_pRealStreamComponent);
+    m_pRealPlayCtrl->SetTalkStreamModule(m_stuHost.m_pTalkStreamComponent);
+    m_pRealPlayCtrl->SetQueryModule(m_stuHost.m_pQueryComponent);
     m_pRealPlayCtrl->SetListener(this);
-    m_pRealPlayCtrl->m_bSelectOnClick = false;
+    m_pRealPlayCtrl->m_bAutoOpenSound = false;
     m_pRealPlayCtrl->m_bAcceptDrop = true;
     m_pRealPlayCtrl->SplitVideoClient(4);
     m_pRealPlayCtrl->SetParentDlg(this);

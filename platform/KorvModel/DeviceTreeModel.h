@@ -55,6 +55,10 @@ public:
     virtual int EmapKind() const = 0;
     virtual int SubControlKind() const = 0;
 
+    // Dragged nodes carry GroupTreeModel::tagMimeData of the first index.
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& listIndexes) const override;
+
     // The order of SetSortOrder; used by the nodes when the model sorts.
     bool LessThan(const QStandardItem& a, const QStandardItem& b) const;
 

@@ -4,6 +4,9 @@
 #include "KorvModel/ACSTreeModelExpand.h"
 #include "KorvModel/FolderTree.h"
 
+#include <QMimeData>
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <unordered_set>
 
@@ -136,6 +139,56 @@ void ACSGroupTreeModel::FillDevice(QStandardItem* pDevice, int64_t iUniqueID, in
         }
         pSub->appendRow(pChannel);
     }
+}
+
+} // namespace KorvModel
+
+namespace KorvModel {
+
+static_assert(offsetof(GroupTreeModel::tagMimeData, iNodeID) == 8, "node id at byte 8");
+static_assert(offsetof(GroupTreeModel::tagMimeData, iNodeType) == 16, "node type at byte 16");
+static_assert(sizeof(GroupTreeModel::tagMimeData) == 24, "drag record layout");
+
+QString GroupTreeModel::MimeType(int iTreeKind)
+{
+    return iTreeKind == 2 ? QStringLiteral("application/x-korv-region-node")
+                          : QStringLiteral("application/x-korv-group-node");
+}
+
+QByteArray GroupTreeModel::MakeMimeData(const tagMimeData& stuData)
+{
+    return QByteArray(reinterpret_cast<const char*>(&stuData), sizeof(stuData));
+}
+
+bool GroupTreeModel::ParserMimeData(QByteArray& baData, tagMimeData& stuData)
+{
+    if (static_cast<size_t>(baData.size()) < sizeof(tagMimeData))
+        return false;
+    tagMimeData stuRead;
+    std::memcpy(&stuRead, baData.constData(), sizeof(stuRead));
+    if (stuRead.nMagic != k_nMimeMagic || stuRead.iVersion != 1)
+        return false;
+    stuData = stuRead;
+    return true;
+}
+
+QStringList DeviceTreeModel::mimeTypes() const
+{
+    return {GroupTreeModel::MimeType(DeviceKind() < 0 ? 2 : 1)};
+}
+
+QMimeData* DeviceTreeModel::mimeData(const QModelIndexList& listIndexes) const
+{
+    if (listIndexes.isEmpty() || !listIndexes.first().isValid())
+        return nullptr;
+    const QModelIndex& index = listIndexes.first();
+    GroupTreeModel::tagMimeData stuData;
+    stuData.iNodeID = index.data(TREE_ROLE_ID).toLongLong();
+    stuData.iNodeType = index.data(TREE_ROLE_NODE_TYPE).toInt();
+    stuData.iDeviceType = index.data(TREE_ROLE_DEVICE_TYPE).toInt();
+    auto* pMime = new QMimeData;
+    pMime->setData(mimeTypes().first(), GroupTreeModel::MakeMimeData(stuData));
+    return pMime;
 }
 
 } // namespace KorvModel

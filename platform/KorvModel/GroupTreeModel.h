@@ -7,7 +7,6 @@
 
 namespace KorvModel {
 
-
 // The group tree: groups holding sub-groups, devices and e-maps (a group's other ids); a device
 // holds its door and video channels. Devices in no group sit at the top level after the groups.
 class GroupTreeModel : public DeviceTreeModel
@@ -18,6 +17,24 @@ public:
     GroupTreeModel(KorvLogic::IDeviceManager* pDeviceManager, int iMode, QObject* parent = nullptr);
 
     using DeviceTreeModel::GetItem;
+
+    // What a dragged tree node carries, in this byte layout (little-endian): magic, version,
+    // node id at byte 8, node type at byte 16, device type; both trees drag it.
+    struct tagMimeData
+    {
+        uint32_t nMagic = k_nMimeMagic;
+        int32_t iVersion = 1;
+        int64_t iNodeID = 0;
+        int32_t iNodeType = 0;
+        int32_t iDeviceType = 0;
+    };
+    static constexpr uint32_t k_nMimeMagic = 0x444d544bu; // "KTMD"
+    // The drag format of a tree kind: 1 group tree, 2 region tree.
+    static QString MimeType(int iTreeKind);
+    static QByteArray MakeMimeData(const tagMimeData& stuData);
+    // Decodes drag data; false (and stuData untouched) for data too short, of another format or
+    // version. Any program can drop, so nothing about the bytes is assumed.
+    static bool ParserMimeData(QByteArray& baData, tagMimeData& stuData);
 
     // Creates a group under iParentID (-1 top level) and reads the tree anew; the result comes
     // back as SignalCreactGroup.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SysCommon/WndSplitInfo.h"
+
 #include <QByteArray>
 #include <QPointer>
 #include <QStringList>
@@ -16,6 +18,7 @@ class IRenderComponent;
 class IRealStreamComponent;
 class ITalkStreamComponent;
 class IIvsDrawComponent;
+class IPlaybackComponent;
 class CQueryComponent;
 } // namespace Vexa
 
@@ -23,6 +26,7 @@ class QKeyEvent;
 class QRealPlayCtrl;
 class QSliceBar;
 class QEmapView;
+class QVideoPlayDlg;
 
 // The grid's record of one window.
 struct Play_Wnd_Info
@@ -67,28 +71,92 @@ public:
     virtual int OnMouseDbClick(int iWnd);
 };
 
-// The grid's inner play window, which draws the windows of the current split.
-class QPlayWndCtrl : public QWidget
+// One window of the grid: a live test picture, an e-map view or an empty tile, with its tool bar.
+class QVideoWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit QPlayWndCtrl(QRealPlayCtrl* pCtrl, QWidget* parent = nullptr);
+    // Picture scale; the menu names them "Original Scale", "Full", "1:1" ... "9:64".
+    enum Video_Scale_e
+    {
+        SCALE_ORIGINAL = 0,
+        SCALE_FULL = 1,
+        SCALE_1_1 = 2,
+        SCALE_4_3 = 3,
+        SCALE_3_4 = 4,
+        SCALE_5_4 = 5,
+        SCALE_4_5 = 6,
+        SCALE_16_9 = 7,
+        SCALE_9_16 = 8,
+        SCALE_64_9 = 9,
+        SCALE_9_64 = 10,
+    };
+
+    // Tool-bar buttons of a live window and of an e-map window, by id.
+    static QVector<int> ToolBarButtons(int iPlayState);
+    // Where a tool-bar button sits in a window of that size; empty when it has no room.
+    static QRect ToolBarButtonRect(const QSize& sizeWnd, int iPlayState, int iBtnID);
+
+    QVideoWindow(QRealPlayCtrl* pCtrl, int iWnd, QWidget* parent);
+    int WndIndex() const { return m_iWnd; }
+    // Test frames painted since the window last opened.
+    int FramesPainted() const { return m_iFrames; }
+    void ResetFrames() { m_iFrames = 0; }
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void wheelEvent(QWheelEvent* pEvent) override;
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+
+private:
+    QRealPlayCtrl* m_pCtrl;
+    int m_iWnd;
+    int m_iFrames = 0;
+    QPoint m_ptPress;
+    bool m_bPressed = false;
+};
+
+// The grid's play dialog: it lays the windows of the current split out.
+class QVideoPlayDlg : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit QVideoPlayDlg(QRealPlayCtrl* pCtrl, QWidget* parent = nullptr);
+
+    // False while one window is enlarged to the whole grid (double click).
+    bool IsMultiWindowStatus() const { return m_iSingleWnd < 0; }
+    // Enlarges a window to the whole grid, or shows the split again with -1.
+    void ShowSingleWindow(int iWnd);
+    int SingleWindow() const { return m_iSingleWnd; }
+    void Relayout();
+    QVideoWindow* Window(int iWnd) const;
 
 signals:
     void sgnKeyPressed(QKeyEvent* pEvent);
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
 
 private:
     QRealPlayCtrl* m_pCtrl;
+    QVector<QVideoWindow*> m_vecWindows;
+    int m_iSingleWnd = -1;
 };
 
-// The host's video grid of up to 64 windows. The stand-in plays nothing: every window is an
-// empty, numbered tile.
+// The host's video grid of up to 64 windows. Live windows show a moving test picture (channel,
+// stream, time) drawn on one frame clock shared by every grid; e-map windows show the map.
 class QRealPlayCtrl : public QWidget
 {
     Q_OBJECT
@@ -99,51 +167,127 @@ public:
     explicit QRealPlayCtrl(QWidget* parent = nullptr);
     ~QRealPlayCtrl() override;
 
-    void SetIvsDrawComponent(Vexa::IIvsDrawComponent* p) { m_pIvsDraw = p; }
-    void SetMirrSDKEntity(MirrSdk::IMirrSDKEntity* p) { m_pSdk = p; }
-    void SetRenderComponent(Vexa::IRenderComponent* p) { m_pRender = p; }
-    void SetRealStreamComponent(Vexa::IRealStreamComponent* p) { m_pRealStream = p; }
-    void SetTalkStreamComponent(Vexa::ITalkStreamComponent* p) { m_pTalk = p; }
-    void SetQueryComponent(Vexa::CQueryComponent* p) { m_pQuery = p; }
+    void SetMirrSdk(MirrSdk::IMirrSDKEntity* p) { m_pSdk = p; }
+    void SetStreamModule(Vexa::IRealStreamComponent* p) { m_pRealStream = p; }
+    void SetRenderModule(Vexa::IRenderComponent* p) { m_pRender = p; }
+    void SetTalkStreamModule(Vexa::ITalkStreamComponent* p) { m_pTalk = p; }
+    void SetPlaybackModule(Vexa::IPlaybackComponent* p) { m_pPlayback = p; }
+    void SetQueryModule(Vexa::CQueryComponent* p) { m_pQuery = p; }
+    void SetIvsDrawModule(Vexa::IIvsDrawComponent* p) { m_pIvsDraw = p; }
     // Lets go of every component handed in.
     void DetachComponent();
     bool HasComponents() const;
+    // The components in the order they are handed in (SDK, stream, render, talk, playback,
+    // query, overlay); for tests.
+    QVector<const void*> Components() const;
 
     void SetListener(IPlayCtrlListener* pListener);
     void RemoveListener(IPlayCtrlListener* pListener);
     QVector<IPlayCtrlListener*> Listeners() const { return m_vecListeners; }
 
+    // Splits into the host's usual layout of that many windows.
     void SplitVideoClient(int iWndCount);
-    int GetSmartWndSplitNum() const { return m_iSplit; }
+    int GetSmartWndSplitNum() const { return m_stuSplit.iWndCount; }
+    // 0 and the current split.
+    int GetWndSplitInfo(tagSplitInfo* pInfo) const;
+    // Takes a copy of the split; windows beyond it are closed. -1 for a record it cannot show.
+    int SetWndSplitInfo(const tagSplitInfo* pInfo);
     void SetParentDlg(QWidget* pParentDlg) { m_pParentDlg = pParentDlg; }
     QWidget* GetParentDlg() const { return m_pParentDlg; }
 
-    // 0 when filled; -1 for a window that does not exist.
-    int GetWndInfo(int iWnd, Play_Wnd_Info& stuInfo) const;
-    int GetWndInfoByIndex(int iWnd, Play_Wnd_Info& stuInfo) const;
-    int GetSelectedWndInfo(Play_Wnd_Info& stuInfo) const;
+    // 0 when filled; GetWndInfo only for windows of the current split, GetWndInfoByIndex for
+    // any of the 64, GetSelectedWndInfo -1 when no window is selected.
+    int GetWndInfo(int iWnd, Play_Wnd_Info* pInfo) const;
+    int GetWndInfoByIndex(int iWnd, Play_Wnd_Info* pInfo) const;
+    int GetSelectedWndInfo(Play_Wnd_Info* pInfo) const;
+    int GetWndInfo(int iWnd, Play_Wnd_Info& stuInfo) const { return GetWndInfo(iWnd, &stuInfo); }
+    int GetWndInfoByIndex(int iWnd, Play_Wnd_Info& stuInfo) const
+    {
+        return GetWndInfoByIndex(iWnd, &stuInfo);
+    }
+    int GetSelectedWndInfo(Play_Wnd_Info& stuInfo) const { return GetSelectedWndInfo(&stuInfo); }
+    // Writes the listener's changes of a window record back; the window and its view stay.
+    int SetWndInfoMapByhWndIndex(int iWnd, const Play_Wnd_Info& stuInfo);
+    // 0 with the selected window; -1 and iWnd -1 when none is selected.
     int GetPlayCtrlSelWnd(int& iWnd, uint64_t& uHandle) const;
+    // -1 selects none.
     void SetSelectWndByIndex(int iWnd);
-    void UpdateLocalRecState(int iWnd, int iState);
-    void CloseVideoByWnd(int iWnd, bool bRemember);
+
+    // Live video of a channel in a window of the split; 0 when it plays.
+    int OpenVideo(int iPlayType, const char* szChannelID, int iStreamType, int iWnd, bool bFlag1,
+                  bool bFlag2, bool bFlag3, int iParam1, int iParam2);
+    int OpenEmap(long long iMapID, int iWnd, bool bFlag);
+    int OpenEmap(const QString& strMapID, int iWnd, bool bFlag);
+    void CloseVideoByWnd(int iWnd, bool bFlag);
     void CloseAllWnd();
-    // How often CloseAllWnd ran; the host's own bookkeeping.
-    int CloseAllCount() const { return m_iCloseAll; }
+    bool CheckHaseVideoAllWnd() const;
+    int SwitchWndScale(int iWnd, int iScale, int iWidth, int iHeight);
+    // 0 and the selected window's scale; -1 when no window is selected.
+    int GetSelectedWndScale(QVideoWindow::Video_Scale_e& eScale) const;
+    int WndScale(int iWnd) const;
+    int ExchangeStreamType(int iWnd, int iStreamType, bool bFlag);
+    int OpenInstantReplay(int iWnd, bool bOn);
+    int MapGotoParent(int iWnd);
+    int OpenAudioByIndex(int iWnd, int iOn, int iAudioChannel, bool bFlag);
+    int OpenSoundTalk(int iWnd, bool bOn, bool bFlag1, bool bFlag2);
+    void UpdateLocalRecState(long iWnd, int iState);
+    int LocalRecState(int iWnd) const;
+
+    // Electronic zoom.
+    int SetIVSShowEnable(int iWnd, int iOn);
+    int SetPaintRegionEnable_NOPTZ(int iWnd, bool bOn);
+    int setDrawLineZoom(int iWnd, bool bOn);
+    int setDisplayRegionByMouseWheel(int iWnd, int iLeft, int iTop, int iRight, int iBottom,
+                                     bool bFlag1, int iParam, bool bFlag2);
+    int setDisplayRegionByMouseMove(int iWnd, int iLeft, int iTop, int iRight, int iBottom);
+
+    // Keyboard short-cuts of the full-screen grid.
+    void InitShortCut();
+    void UninitShortCut();
+    bool IsShortCutOn() const { return m_bShortCut; }
+
     // Reopens the videos of a device (decimal id text) that came back online.
     void ReOpenByDevId(const char* szDeviceID);
     // Closes every window showing a channel of the device (decimal id text).
     void CloseVideoByDevID(const char* szDeviceID, int iReason);
-    // The stand-in plays nothing; this puts a channel into a window as if it played there.
+    // Plays a channel in a window of the 64, as a test set-up.
     void PlayChannelInWnd(int iWnd, const std::string& strChannelID);
-    // Device calls made on the grid, "ReOpenByDevId(<id>)" and "CloseVideoByDevID(<id>,<reason>)".
-    QStringList DeviceCalls() const { return m_listDeviceCalls; }
 
-    // When set, clicks on a window select it; the console clears it.
-    bool m_bSelectOnClick = true;
+    // Calls made on the grid, "Name(arg,...)" with bools as true/false; device calls alone.
+    QStringList Calls() const { return m_listCalls; }
+    void ClearCalls() { m_listCalls.clear(); }
+    void SetCallLogEnabled(bool bOn) { m_bLogCalls = bOn; }
+    QStringList DeviceCalls() const;
+    int CloseAllCount() const { return m_iCloseAll; }
+
+    // The operator's actions on a window, as the window widgets report them.
+    void ClickWnd(int iWnd);
+    void DoubleClickWnd(int iWnd);
+    void RightClickWnd(int iWnd);
+    void ClickToolBarButton(int iWnd, int iBtnID);
+    // Drag data of a tree node (ParserMimeData's format) dropped on a window.
+    int DropOnWnd(int iWnd, const QByteArray& baData, int iTreeKind);
+    // A window dragged onto another: the two windows change places.
+    int ExchangeWnd(int iSrcWnd, int iDstWnd);
+    void WheelOnWnd(int iWnd, const QRect& rcRegion);
+    void DragZoomOnWnd(int iWnd, const QRect& rcRegion);
+
+    // Windows shown right now (the split, or the one enlarged).
+    QVideoWindow* WindowWidget(int iWnd) const;
+    QRect WindowRect(int iWnd) const;
+    // Layout cells of the current split in the play area.
+    int ScaleOf(int iWnd) const { return m_vecScale.value(iWnd, 1); }
+    // Frames painted in the window since it was opened.
+    int FramesPainted(int iWnd) const;
+    // The shared clock's frame number that live pictures show.
+    static quint64 CurrentFrame();
+
+    // When set, opening a video switches its first sound channel on; the console clears it.
+    bool m_bAutoOpenSound = true;
     // When set, tree nodes may be dropped on a window; the console sets it.
     bool m_bAcceptDrop = false;
-    // The inner play window, whose key presses the console follows.
-    QPlayWndCtrl* m_pPlayWnd = nullptr;
+    // The play dialog holding the windows, whose key presses the console follows.
+    QVideoPlayDlg* m_pVideoPlayDlg = nullptr;
 
 signals:
     void sgnKeyPressed(QKeyEvent* pEvent);
@@ -151,25 +295,43 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
     virtual QRect PlayArea() const;
 
 private:
-    friend class QPlayWndCtrl;
-    void ClickWnd(int iWnd);
+    friend class QVideoWindow;
+    friend class QVideoPlayDlg;
+    friend class QFrameClock;
+    void Log(const QString& strLine);
+    bool IsShown(int iWnd) const { return iWnd >= 0 && iWnd < GetSmartWndSplitNum(); }
+    void ResetWnd(int iWnd);
+    void RefreshWnd(int iWnd);
+    void UpdateClock();
+    void OnFrameTick();
+    QVector<IPlayCtrlListener*> ListenersNow() const { return m_vecListeners; }
 
-    Vexa::IIvsDrawComponent* m_pIvsDraw = nullptr;
     MirrSdk::IMirrSDKEntity* m_pSdk = nullptr;
-    Vexa::IRenderComponent* m_pRender = nullptr;
     Vexa::IRealStreamComponent* m_pRealStream = nullptr;
+    Vexa::IRenderComponent* m_pRender = nullptr;
     Vexa::ITalkStreamComponent* m_pTalk = nullptr;
+    Vexa::IPlaybackComponent* m_pPlayback = nullptr;
     Vexa::CQueryComponent* m_pQuery = nullptr;
+    Vexa::IIvsDrawComponent* m_pIvsDraw = nullptr;
     QVector<IPlayCtrlListener*> m_vecListeners;
     QWidget* m_pParentDlg = nullptr;
     QVector<Play_Wnd_Info> m_vecWnds;
-    int m_iSplit = 1;
+    QVector<int> m_vecScale;
+    QVector<int> m_vecRecState;
+    tagSplitInfo m_stuSplit;
     int m_iSelected = 0;
     int m_iCloseAll = 0;
-    QStringList m_listDeviceCalls;
+    int m_iNextPort = 1;
+    int m_iLiveWnds = 0;
+    bool m_bShortCut = false;
+    bool m_bOnClock = false;
+    bool m_bLogCalls = true;
+    QStringList m_listCalls;
 };
 
 // The grid's page bar: one button per page of windows.
@@ -180,8 +342,13 @@ class QSliceBar : public QWidget
 public:
     explicit QSliceBar(QWidget* parent = nullptr);
 
-    void SetPageCount(int iPages);
+    // Pages for iToOpen windows shown iWndCount at a time (at least one page).
+    void SetCurrentBtnNum(int iWndCount, int iToOpen);
     int PageCount() const { return m_iPages; }
+    int CurrentPage() const { return m_iCurrent; }
+    // The operator's click on a page button: marks it and reports the page.
+    void ClickPage(int iPage);
+    // Marks a page without reporting it.
     void SetCurrentPage(int iPage);
 
 signals:

@@ -29,11 +29,18 @@ public:
     int iAssistStreamOnReopen = 0;
     int iSelectedWndMainStream = 1;
 
-    // Saves the access-control settings; the stand-in keeps them in memory.
+    // Saves the access-control settings (the fields above) to the settings file; false when
+    // the file cannot be written.
     bool WriteACSConfig();
+    // Reads them back; fields the file lacks keep their values. False when there is no file.
+    bool ReadACSConfig();
     int WriteCount() const { return m_iWrites; }
+    // The settings file; "<config location>/ACSConfig.ini" unless set.
+    void SetConfigFile(const QString& strPath) { m_strConfigFile = strPath; }
+    QString ConfigFile() const;
 
 private:
     QSystem() = default;
     int m_iWrites = 0;
+    QString m_strConfigFile;
 };

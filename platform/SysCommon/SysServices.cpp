@@ -4,5 +4,4 @@ IStreamTypeManager::~IStreamTypeManager() = default;
 IRecordComponent::~IRecordComponent() = default;
 IRecordService::~IRecordService() = default;
 IPresetManager::~IPresetManager() = default;
-WndSplitInfo::~WndSplitInfo() = default;
 QPicAccessCtrl::~QPicAccessCtrl() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SysCommon/WndSplitInfo.h"
+
 #include <string>
 
 namespace Vexa {
@@ -41,16 +43,15 @@ public:
     virtual ~IRecordService();
 };
 
+// Camera presets of the host's PTZ service.
 class IPresetManager
 {
 public:
     virtual ~IPresetManager();
-};
-
-class WndSplitInfo
-{
-public:
-    virtual ~WndSplitInfo();
+    // The channel's preset state for a kind of query (4: presets usable); negative when none.
+    virtual int GetPresetState(const char* szChannelID, int iKind) = 0;
+    // Turns the camera to a preset; 0 on success.
+    virtual int GotoPreset(const char* szChannelID, int iPreset, const char* szName) = 0;
 };
 
 class QPicAccessCtrl

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QMap>
 #include <QObject>
+#include <map>
 #include <string>
 
 // What one window of the video grid shows; stream type 1 main, 2 assist, -1 chosen on opening,
@@ -12,7 +12,7 @@ struct RealChnlInfo
     int iStreamType = -1;
 };
 
-// The host's book of opened videos, by global window index.
+// The host's book of opened videos, by global window index (page x windows + window).
 class VideoOpenManager : public QObject
 {
     Q_OBJECT
@@ -20,19 +20,31 @@ class VideoOpenManager : public QObject
 public:
     explicit VideoOpenManager(QObject* parent = nullptr) : QObject(parent) {}
 
-    void SetOpenVideoInfo(int iIndex, const RealChnlInfo& stuInfo) { m_mapInfo[iIndex] = stuInfo; }
-    bool GetOpenVideoInfo(int iIndex, RealChnlInfo& stuInfo) const
+    // 0, or -1 for a negative index.
+    int AddOpenVideoInfo(int iIndex, std::string strChannelID, int iStreamType)
     {
-        const auto it = m_mapInfo.constFind(iIndex);
-        if (it == m_mapInfo.constEnd())
-            return false;
-        stuInfo = *it;
-        return true;
+        if (iIndex < 0)
+            return -1;
+        m_mapInfo[iIndex] = RealChnlInfo{std::move(strChannelID), iStreamType};
+        return 0;
     }
-    void RemoveOpenVideoInfo(int iIndex) { m_mapInfo.remove(iIndex); }
+    // 0 and the entry; -1 and an empty entry when the index holds nothing.
+    int GetOpenVideoInfo(int iIndex, RealChnlInfo& stuInfo) const
+    {
+        const auto it = m_mapInfo.find(iIndex);
+        if (it == m_mapInfo.end()) {
+            stuInfo = RealChnlInfo();
+            return -1;
+        }
+        stuInfo = it->second;
+        return 0;
+    }
+    void RemoveOpenVideoInfo(int iIndex) { m_mapInfo.erase(iIndex); }
     void ClearAllOpenVideoInfo() { m_mapInfo.clear(); }
-    int Count() const { return m_mapInfo.size(); }
+    // Windows the pages must cover: one past the highest index in the book.
+    int GetToOpenWndCount() const { return m_mapInfo.empty() ? 0 : m_mapInfo.rbegin()->first + 1; }
+    int Count() const { return static_cast<int>(m_mapInfo.size()); }
 
 private:
-    QMap<int, RealChnlInfo> m_mapInfo;
+    std::map<int, RealChnlInfo> m_mapInfo;
 };

@@ -48,6 +48,10 @@ int IRecordAccessListen::OnRecordError(int, int)
 
 IDataSink::~IDataSink() = default;
 IRenderComponent::~IRenderComponent() = default;
+int IRenderComponent::GetVideoSize(int, int*, int*)
+{
+    return -1;
+}
 IRealStreamComponent::~IRealStreamComponent() = default;
 ITalkStreamComponent::~ITalkStreamComponent() = default;
 IIvsDrawComponent::~IIvsDrawComponent() = default;

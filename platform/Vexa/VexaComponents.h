@@ -40,6 +40,8 @@ class IRenderComponent
 {
 public:
     virtual ~IRenderComponent();
+    // The picture size of a play port; 0 when known.
+    virtual int GetVideoSize(int iPlayPort, int* pWidth, int* pHeight);
 };
 
 class IRealStreamComponent
