@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SysCommon/ListenerRegistry.h"
-#include "SysCommon/SplitInfo.h"
+#include "SysCommon/WndSplitInfo.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -67,8 +67,8 @@ struct LinkDoorAction_t
 // The channel linked to one window of a linked layout.
 struct LinkChannel_t
 {
-    QString strChannelID; // for an e-map, its first "$"-part is the map id
-    int32_t iPreset = -1; // 0 or less: none
+    QString strChannelID;     // for an e-map, its first "$"-part is the map id
+    int32_t iPreset = -1;     // 0 or less: none
     int32_t iStreamType = -1; // 1 main stream, -2 an e-map; 0 applies no preset
     bool bEnable = true;
     bool bLinked = false;

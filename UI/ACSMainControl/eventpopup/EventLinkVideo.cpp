@@ -71,13 +71,14 @@ void EventLinkVideo::InitUi()
 
     const HostManagerTable& stuHost = g_HostManagerTable;
     QRealPlayCtrl* pCtrl = m_pUi->wgtRealPlayCtrl;
-    pCtrl->SetMirrSDKEntity(stuHost.m_pMirrSDKEntity);
-    pCtrl->SetRealStreamComponent(stuHost.m_pRealStreamComponent);
-    pCtrl->SetRenderComponent(stuHost.m_pRenderComponent);
-    pCtrl->SetTalkStreamComponent(stuHost.m_pTalkStreamComponent);
-    pCtrl->SetQueryComponent(stuHost.m_pQueryComponent);
-    pCtrl->SetIvsDrawComponent(stuHost.m_pIvsDrawComponent);
-    pCtrl->m_bSelectOnClick = false;
+    pCtrl->SetMirrSdk(stuHost.m_pMirrSDKEntity);
+    pCtrl->SetStreamModule(stuHost.m_pRealStreamComponent);
+    pCtrl->SetRenderModule(stuHost.m_pRenderComponent);
+    pCtrl->SetTalkStreamModule(stuHost.m_pTalkStreamComponent);
+    pCtrl->SetPlaybackModule(stuHost.m_pPlaybackComponent);
+    pCtrl->SetQueryModule(stuHost.m_pQueryComponent);
+    pCtrl->SetIvsDrawModule(stuHost.m_pIvsDrawComponent);
+    pCtrl->m_bAutoOpenSound = false;
 
     m_pEventTimer = new QTimer(this);
     m_pEventTimer->start(20);

@@ -18,7 +18,7 @@ constexpr int k_iBtnTalk = 29;
 // Windows of a split, within what the grid holds.
 int WndCountOf(const tagSplitInfo& stuSplit)
 {
-    return std::clamp(stuSplit.iWndCount, 1, tagSplitInfo::k_iMaxCells);
+    return std::clamp(stuSplit.iWndCount, 1, QRealPlayCtrl::k_iMaxWnd);
 }
 
 int64_t FirstPartAsID(const QString& strChannelID, bool* pOk = nullptr)
