@@ -3,6 +3,8 @@
 #include "KorvLogic/IDevice.h"
 #include "KorvLogic/IDeviceManager.h"
 #include "KorvModel/ACSUserDataManager.h"
+#include "SysCommon/QEmapView.h"
+#include "SysCommon/SysServices.h"
 #include "hostservices/HostManagerTable.h"
 #include "ui_EventLinkVideo.h"
 
@@ -32,7 +34,10 @@ LinkLayout_t EventLinkVideo::RequestLayout(const QString& strSourceID)
 {
     LinkLayout_t stuLayout;
     // The first standard split; without the host's split service, one window.
-    stuLayout.stSplitInfo.iWndCount = 1;
+    if (const WndSplitInfo* pSplits = g_HostManagerTable.m_pWndSplitInfo)
+        stuLayout.stSplitInfo = pSplits->m_stuNormalSplit[0];
+    else
+        stuLayout.stSplitInfo = SplitLayout::MakeForCount(1);
     LinkChannel_t stuChannel;
     stuChannel.iPreset = -1;
     stuChannel.iStreamType = 1;
@@ -59,9 +64,11 @@ void EventLinkVideo::ApplySchemeLayout(const AlarmEvent_t& stuEvent)
     if (!m_pAlarmSchemeManager)
         return;
     LinkLayout_t stuLayout;
+    tagSplitInfo stuCurrent;
     if (m_pAlarmSchemeManager->GetLinkLayout(stuEvent, stuLayout) != 0 ||
-        stuLayout.stSplitInfo.iWndCount < 1 || !g_HostManagerTable.m_pDeviceManager ||
-        !CheckChannelAlarm(stuEvent))
+        stuLayout.stSplitInfo.iWndCount < 1 ||
+        m_pUi->wgtRealPlayCtrl->GetWndSplitInfo(&stuCurrent) != 0 ||
+        !g_HostManagerTable.m_pDeviceManager || !CheckChannelAlarm(stuEvent))
         return;
     ApplyLayout(stuLayout);
 }
@@ -94,7 +101,9 @@ void EventLinkVideo::ApplyLayout(const LinkLayout_t& stuLayout)
         m_mapPlayTime.remove(iWnd);
         m_mapWndChannel.remove(iWnd);
     }
-    pCtrl->SplitVideoClient(iWndCount);
+    tagSplitInfo stuSplit = stuLayout.stSplitInfo;
+    stuSplit.iWndCount = iWndCount;
+    pCtrl->SetWndSplitInfo(&stuSplit);
     for (int iWnd = 0; iWnd < iWndCount; ++iWnd) {
         const auto it = stuLayout.mapChannel.constFind(iWnd);
         if (it == stuLayout.mapChannel.constEnd()) {
@@ -112,7 +121,7 @@ void EventLinkVideo::ApplyLayout(const LinkLayout_t& stuLayout)
 }
 
 int EventLinkVideo::OpenChannelInWnd(int iWnd, const LinkChannel_t& stuChannel, bool bForced,
-                                     const AlarmEvent_t&)
+                                     const AlarmEvent_t& stuEvent)
 {
     QRealPlayCtrl* pCtrl = m_pUi->wgtRealPlayCtrl;
     KorvLogic::IDeviceManager* pDevices = g_HostManagerTable.m_pDeviceManager;
@@ -125,14 +134,23 @@ int EventLinkVideo::OpenChannelInWnd(int iWnd, const LinkChannel_t& stuChannel, 
     pCtrl->CloseVideoByWnd(iWnd, true);
     const int64_t iFirst = FirstPartAsID(stuChannel.strChannelID);
     if (stuChannel.iStreamType == k_iStreamEmap) {
-        pCtrl->PlayChannelInWnd(iWnd, QString::number(iFirst).toStdString());
+        pCtrl->OpenEmap(static_cast<long long>(iFirst), iWnd, false);
+        Play_Wnd_Info stuWnd;
+        if (!bForced && pCtrl->GetWndInfo(iWnd, &stuWnd) == 0 && stuWnd.pEmapView)
+            stuWnd.pEmapView->OnACSEventOccur(stuEvent);
     } else {
         if (!pDevices->IsDeviceOnline(iFirst)) {
             // Left closed: nothing of the previous channel's time runs on.
             m_mapPlayTime.insert(iWnd, 0);
             return -2;
         }
-        pCtrl->PlayChannelInWnd(iWnd, stuChannel.strChannelID.toStdString());
+        const QByteArray baChannel = stuChannel.strChannelID.toUtf8();
+        pCtrl->OpenVideo(1, baChannel.constData(), stuChannel.iStreamType, iWnd, false, false,
+                         true, -1, -1);
+        IPresetManager* pPresets = g_HostManagerTable.m_pPresetManager;
+        if (stuChannel.iStreamType != 0 && stuChannel.iPreset > 0 && pPresets &&
+            pPresets->GetPresetState(baChannel.constData(), 4) >= 0)
+            pPresets->GotoPreset(baChannel.constData(), stuChannel.iPreset, "");
     }
     m_mapPlayTime.insert(iWnd, stuChannel.iPlayTime * 1000);
     return 0;
@@ -199,9 +217,8 @@ int EventLinkVideo::OnBtnClicked(int iWnd, int iBtnID, QRealPlayCtrl* pSender)
         emit SignalPlayEnd(iWnd);
     } else if (iBtnID == k_iBtnTalk) {
         Play_Wnd_Info stuInfo;
-        if (pSender->GetWndInfoByIndex(iWnd, stuInfo) == 0 && m_mapPlayTime.value(iWnd, 0) > 0) {
-            // Talk needs the grid's talk call.
-        }
+        if (pSender->GetWndInfoByIndex(iWnd, stuInfo) == 0 && m_mapPlayTime.value(iWnd, 0) > 0)
+            pSender->OpenSoundTalk(stuInfo.iWndIndex, stuInfo.bTalk == 0, true, false);
     }
     return 0;
 }
