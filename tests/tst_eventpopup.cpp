@@ -3,8 +3,10 @@
 #include "ConsoleFixture.h"
 #include "LumGUI/PixmapButtonEx.h"
 #include "PopupFixture.h"
+#include "SysCommon/QEmapView.h"
 #include "UICommonMdl/LumImpPushButton.h"
 #include "UICommonMdl/QCommon.h"
+#include "sim/SimVideo.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +31,9 @@ private slots:
     void cardTimeInLocalTime();
     void personCard_data();
     void personCard();
+    void schemeVideo_data();
+    void schemeVideo();
+    void playTimeTicks();
     void lapseInModalRunFromHostThread();
     void lapseDuringConfirmation();
     void openConfirmed_data();
@@ -338,6 +343,158 @@ void TestEventPopup::personCard()
     QCOMPARE(fixture.Find<QLabel>("lblIDNumText")->text(), QString("ID-42"));
     QCOMPARE(fixture.Find<QLabel>("lblCardNumText")->text(), QString("D4E5F6A7"));
     QSetUserDataDirPath(QString());
+}
+
+void TestEventPopup::schemeVideo_data()
+{
+    QTest::addColumn<QString>("strCase");
+    QTest::addColumn<int>("iSplit");        // windows of the grid afterwards
+    QTest::addColumn<QString>("strStates"); // play state of windows 0..8 afterwards
+    QTest::addColumn<QString>("strCall");   // a call the grid or preset service must have seen
+    QTest::addColumn<int>("iPlayTime0");    // window 0's play time left, ms
+    QTest::newRow("four windows, two channels") << "four" << 4 << "101000000"
+                                                << "OpenVideo(1,2001$1$0$1,1,2,false,false,"
+                                                   "true,-1,-1)"
+                                                << 20000;
+    QTest::newRow("disabled") << "disabled" << 1 << "000000000"
+                              << "" << 0;
+    QTest::newRow("e-map") << "emap" << 1 << "400000000"
+                           << "OpenEmap(7,0,false)" << 20000;
+    QTest::newRow("offline") << "offline" << 1 << "000000000"
+                             << "" << 0;
+    QTest::newRow("preset") << "preset" << 1 << "100000000"
+                            << "GotoPreset(\"2001$1$0$1\",3,\"\")" << 20000;
+    // Opens nothing: the window keeps what it showed.
+    QTest::newRow("play time 0") << "zero" << 1 << "100000000"
+                                 << "" << 20000;
+    QTest::newRow("65 windows") << "clamp" << 64 << "100000000"
+                                << "SetWndSplitInfo(64)" << 20000;
+}
+
+void TestEventPopup::schemeVideo()
+{
+    QFETCH(QString, strCase);
+    QFETCH(int, iSplit);
+    QFETCH(QString, strStates);
+    QFETCH(QString, strCall);
+    QFETCH(int, iPlayTime0);
+    PopupFixture fixture;
+    QRealPlayCtrl* pGrid = fixture.Grid();
+    // The first request shows nine windows of the scheme's.
+    LinkLayout_t stuNine;
+    stuNine.stSplitInfo = SplitLayout::MakeForCount(9);
+    for (int iWnd = 0; iWnd < 9; ++iWnd) {
+        LinkChannel_t stuCamera;
+        stuCamera.strChannelID = "2001$1$0$1";
+        stuCamera.iStreamType = 1;
+        stuNine.mapChannel.insert(iWnd, stuCamera);
+    }
+    AlarmSchemeManager::Instance()->SetLinkLayout(ACS_EVENT_IGNORE_REMOTE_VERIFICATION, stuNine,
+                                                  true);
+    fixture.Take(PopupFixture::Request(2));
+    QCOMPARE(pGrid->GetSmartWndSplitNum(), 9);
+    QCOMPARE(fixture.m_pPopup->PlayTimeLeft(8), 20000);
+    LinkLayout_t stuLayout;
+    stuLayout.stSplitInfo = SplitLayout::MakeForCount(strCase == "four" ? 4 : 1);
+    if (strCase == "clamp")
+        stuLayout.stSplitInfo.iWndCount = 65;
+    LinkChannel_t stuChannel;
+    stuChannel.strChannelID = "2001$1$0$1";
+    stuChannel.iStreamType = 1;
+    if (strCase == "disabled")
+        stuChannel.bEnable = false;
+    if (strCase == "emap") {
+        stuChannel.strChannelID = "7$9$9$9";
+        stuChannel.iStreamType = -2;
+    }
+    if (strCase == "offline")
+        stuChannel.strChannelID = "2002$1$0$1";
+    if (strCase == "preset")
+        stuChannel.iPreset = 3;
+    if (strCase == "zero")
+        stuChannel.iPlayTime = 0;
+    stuLayout.mapChannel.insert(0, stuChannel);
+    if (strCase == "four")
+        stuLayout.mapChannel.insert(2, stuChannel);
+    AlarmSchemeManager::Instance()->SetLinkLayout(ACS_EVENT_IGNORE_REMOTE_VERIFICATION, stuLayout,
+                                                  true);
+    fixture.m_site.Site()->Video()->presets.ClearCalls();
+    pGrid->ClearCalls();
+    // The drain applies the scheme's layout as the next entry comes up.
+    fixture.Take(PopupFixture::Request(1));
+    fixture.m_pPopup->OnBtnOK();
+    AlarmSchemeManager::Instance()->SetLinkLayout(ACS_EVENT_IGNORE_REMOTE_VERIFICATION,
+                                                  LinkLayout_t(), false);
+    QCOMPARE(pGrid->GetSmartWndSplitNum(), iSplit);
+    QString strSeen;
+    for (int iWnd = 0; iWnd < 9; ++iWnd) {
+        Play_Wnd_Info stuWnd;
+        QCOMPARE(pGrid->GetWndInfoByIndex(iWnd, stuWnd), 0);
+        strSeen += QString::number(stuWnd.iPlayState);
+    }
+    QCOMPARE(strSeen, strStates);
+    const QStringList listCalls = pGrid->Calls() + fixture.m_site.Site()->Video()->presets.Calls();
+    if (!strCall.isEmpty())
+        QVERIFY2(listCalls.contains(strCall), qPrintable(listCalls.join(' ')));
+    QCOMPARE(fixture.m_pPopup->PlayTimeLeft(0), iPlayTime0);
+    if (strCase == "emap") {
+        Play_Wnd_Info stuWnd;
+        QCOMPARE(pGrid->GetWndInfo(0, stuWnd), 0);
+        QVERIFY(stuWnd.pEmapView);
+        QCOMPARE(stuWnd.pEmapView->Events().size(), 1);
+        QCOMPARE(stuWnd.pEmapView->Events().front().strSourceID, QString("1001$1$0$1"));
+    }
+    if (strCase == "four") {
+        // Windows past the layout are forgotten; those of it without a channel closed.
+        for (int iWnd : {4, 5, 8})
+            QCOMPARE(fixture.m_pPopup->PlayTimeLeft(iWnd), -1);
+        QCOMPARE(fixture.m_pPopup->PlayTimeLeft(1), -1);
+        QCOMPARE(fixture.m_pPopup->PlayTimeLeft(2), 20000);
+    }
+}
+
+void TestEventPopup::playTimeTicks()
+{
+    PopupFixture fixture;
+    QRealPlayCtrl* pGrid = fixture.Grid();
+    QSignalSpy spyEnd(fixture.m_pPopup.data(), &EventLinkVideo::SignalPlayEnd);
+    fixture.Take(PopupFixture::Request(1));
+    fixture.m_pPopup->OnBnClickedOpenLinkVideo();
+    Play_Wnd_Info stuWnd;
+    QCOMPARE(pGrid->GetWndInfo(0, stuWnd), 0);
+    QCOMPARE(stuWnd.iPlayState, 1);
+    for (int i = 0; i < 99; ++i)
+        fixture.m_pPopup->OnPlayVideoTimer();
+    QCOMPARE(spyEnd.size(), 0);
+    fixture.m_pPopup->OnPlayVideoTimer();
+    QCOMPARE(spyEnd.size(), 1);
+    QCOMPARE(spyEnd.front().front().toInt(), 0);
+    QCOMPARE(pGrid->GetWndInfo(0, stuWnd), 0);
+    QCOMPARE(stuWnd.iPlayState, 0);
+    // Talk in a window whose time has run out does nothing.
+    pGrid->ClearCalls();
+    fixture.m_pPopup->OnBtnClicked(0, 29, pGrid);
+    QVERIFY(pGrid->Calls().filter("OpenSoundTalk").isEmpty());
+
+    // "Open Video" holds the count-down until another caller applies a layout.
+    fixture.Find<QPushButton>("m_btnOpenVideo")->click();
+    QCOMPARE(pGrid->GetWndInfo(0, stuWnd), 0);
+    QCOMPARE(stuWnd.iPlayState, 1);
+    for (int i = 0; i < 150; ++i)
+        fixture.m_pPopup->OnPlayVideoTimer();
+    QCOMPARE(pGrid->GetWndInfo(0, stuWnd), 0);
+    QCOMPARE(stuWnd.iPlayState, 1);
+    pGrid->ClickToolBarButton(0, 29);
+    QVERIFY(pGrid->Calls().contains("OpenSoundTalk(0,true,true,false)"));
+    fixture.m_pPopup->OnBnClickedOpenLinkVideo();
+    for (int i = 0; i < 100; ++i)
+        fixture.m_pPopup->OnPlayVideoTimer();
+    QCOMPARE(spyEnd.size(), 2);
+    // The window's close button.
+    fixture.m_pPopup->OnBnClickedOpenLinkVideo();
+    pGrid->ClickToolBarButton(0, 6);
+    QCOMPARE(spyEnd.size(), 3);
+    QCOMPARE(fixture.m_pPopup->PlayTimeLeft(0), 0);
 }
 
 void TestEventPopup::lapseInModalRunFromHostThread()

@@ -65,6 +65,8 @@ public:
 
     const VerifyQueue& Queue() const { return m_queue; }
     const LinkEventInfo_t& ShownInfo() const { return m_stShowInfo; }
+    // Milliseconds a window has left to play; -1 for a window the pop-up has not opened.
+    int PlayTimeLeft(int iWnd) const { return m_mapPlayTime.value(iWnd, -1); }
     int GetEventText(int iEventType, QString& strText);
     static int GetLocalUtcOffset();
 
