@@ -251,8 +251,9 @@ public:
     int OpenCommandKindOf(int64_t iUniqueID, int iNo) const;
 
 public slots:
-    void OnOpenDoor(int iNo, int64_t iUniqueID);
-    void OnCloseDoor(int iNo, int64_t iUniqueID);
+    // 0 when the logic service took the command.
+    int OnOpenDoor(int iNo, int64_t iUniqueID);
+    int OnCloseDoor(int iNo, int64_t iUniqueID);
     void OnLiveDoor(int iNo, int64_t iUniqueID);
     void OnACSClicked(int iNo, int64_t iUniqueID);
     void OnACSDoubleClicked(int iNo, int64_t iUniqueID);
@@ -520,8 +521,6 @@ private:
     // Event pop-up (eventpopup/, ACSMainControlEventPopup.cpp).
 public:
     EventLinkVideo* GetEventLinkVideo() const { return m_pEventLinkVideo; }
-    // The remote open of a door for the pop-up: a single-door command; 0 when sent.
-    int RemoteOpenDoor(int64_t iUniqueID, int iNo);
 
 public slots:
     // The failure line of an ignored request, made from the request itself.

@@ -10,7 +10,7 @@ void ACSMainControl::InitEventPopup()
     m_pEventLinkVideo = new EventLinkVideo(this);
     m_pEventLinkVideo->Init(AlarmEventManager::Instance(), AlarmSchemeManager::Instance());
     m_pEventLinkVideo->SetDoorOpener(
-        [this](int64_t iUniqueID, int iNo) { return RemoteOpenDoor(iUniqueID, iNo); });
+        [this](int64_t iUniqueID, int iNo) { return OnOpenDoor(iNo, iUniqueID); });
     connect(m_pEventLinkVideo, SIGNAL(SignalRemoteIgnoreRequest(LinkEventInfo_t)), this,
             SLOT(OnRemoteIgnoreRequest(const LinkEventInfo_t&)), Qt::QueuedConnection);
 }
@@ -19,15 +19,6 @@ void ACSMainControl::DeleteEventPopup()
 {
     delete m_pEventLinkVideo;
     m_pEventLinkVideo = nullptr;
-}
-
-int ACSMainControl::RemoteOpenDoor(int64_t iUniqueID, int iNo)
-{
-    {
-        kest::DLockGuard lock(m_mutexDoorCommands);
-        m_iDoorCommandContext = DOOR_COMMAND_SINGLE;
-    }
-    return SendDoorCommand(true, iUniqueID, iNo, DOOR_COMMAND_SINGLE, QString());
 }
 
 void ACSMainControl::OnRemoteIgnoreRequest(const LinkEventInfo_t& stuInfo)
