@@ -8,6 +8,7 @@
 #include "sim/SimUserDataManager.h"
 #include "sim/SimVerifyRequests.h"
 
+#include <QApplication>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -78,6 +79,29 @@ private:
     std::deque<std::function<bool()>> m_dequeSteps;
     int m_iRunning = 0;
 };
+
+// Runs the event loop until fnFinished, at most iWatchdogMs: past that every confirmation box
+// is cancelled and every pop-up closed, so that no modal run outlives the test, and the answer
+// is false.
+inline bool RunUnderWatchdog(const std::function<bool()>& fnFinished, int iWatchdogMs = 20000)
+{
+    bool bTimedOut = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&bTimedOut] {
+        bTimedOut = true;
+        for (LumGUI::LumMessageBox* pBox : LumGUI::LumMessageBox::OpenBoxes())
+            pBox->Click(LumGUI::LumMessageBox::BUTTON_CANCEL);
+        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+            if (auto* pPopup = qobject_cast<EventLinkVideo*>(pWidget))
+                pPopup->OnClose();
+        }
+    });
+    watchdog.start(iWatchdogMs);
+    while (!bTimedOut && !fnFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !bTimedOut;
+}
 
 // The host table over a small site, a pop-up initialised on it with a test clock, and what it
 // reported.

@@ -83,10 +83,7 @@ public:
             pSwitch = page.findChild<QPushButton*>(QStringLiteral("btnTreeChange"));
         }
         // The tree area's rectangle in the page's coordinates.
-        QRect TreeArea() const
-        {
-            return QRect(pArea->mapTo(&page, QPoint(0, 0)), pArea->size());
-        }
+        QRect TreeArea() const { return QRect(pArea->mapTo(&page, QPoint(0, 0)), pArea->size()); }
         EntranceGuardGraphics* Board() const
         {
             return page.GetEntranceGuardWidget()->GetGraphicsView()->CurrentGraphics();

@@ -44,36 +44,13 @@ private slots:
     void pageDestroyedInLoop_data();
     void pageDestroyedInLoop();
     void pageFailureLineFromRequest();
-
-private:
-    // Runs the script; the pop-up's drain starts the modal run. Fails, and closes everything,
-    // when the script has not finished and the pop-up closed within the watchdog's time.
-    static bool RunScript(ScriptRunner& script, const std::function<bool()>& fnFinished,
-                          int iWatchdogMs = 20000);
 };
 
-bool TestEventPopup::RunScript(ScriptRunner& script, const std::function<bool()>& fnFinished,
-                               int iWatchdogMs)
+static bool RunScript(ScriptRunner& script, const std::function<bool()>& fnFinished,
+                      int iWatchdogMs = 20000)
 {
-    bool bTimedOut = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&bTimedOut] {
-        bTimedOut = true;
-        for (LumGUI::LumMessageBox* pBox : LumGUI::LumMessageBox::OpenBoxes())
-            pBox->Click(LumGUI::LumMessageBox::BUTTON_CANCEL);
-        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-            if (auto* pPopup = qobject_cast<EventLinkVideo*>(pWidget))
-                pPopup->OnClose();
-        }
-    });
-    watchdog.start(iWatchdogMs);
     script.Start();
-    QElapsedTimer timer;
-    timer.start();
-    while (!bTimedOut && !(script.Done() && fnFinished()))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return !bTimedOut;
+    return RunUnderWatchdog([&] { return script.Done() && fnFinished(); }, iWatchdogMs);
 }
 
 void TestEventPopup::formAfterSetUp()

@@ -5,10 +5,10 @@
 
 #include "ACSMainControl/doorboard/ACSGraphicsView.h"
 #include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
-#include "shell/HostManagers.h"
 #include "KorvLogic/DeviceTypes.h"
 #include "KorvLogic/IKorvLogicObserver.h"
 #include "KorvLogic/LogicNotifyMsg.h"
+#include "shell/HostManagers.h"
 #include "sim/LogicNotifier.h"
 #include "sim/Registry.h"
 #include "sim/SimDeviceManager.h"

@@ -47,6 +47,9 @@ struct Runner_t
                 iNowMs += 1000;
                 Note(queue.Tick());
             }
+        } else if (strVerb == "later") {
+            // Time passes without a countdown tick.
+            iNowMs += strArg.toInt() * 1000;
         } else if (strVerb == "ok") {
             Note(queue.Ignore());
         } else if (strVerb == "confirm") {
@@ -82,34 +85,58 @@ void TestVerifyQueue::flow_data()
     QTest::addColumn<QString>("strScript");
     QTest::addColumn<QString>("strEnded");
     QTest::addColumn<QString>("strState");
-    QTest::newRow("lapse") << "arrive:A wait:14" << "" << "A 1s waiting=1";
-    QTest::newRow("lapse ends it") << "arrive:A wait:15" << "A:report" << "hidden waiting=0";
-    QTest::newRow("second waits, resumes at its own time")
-        << "arrive:A wait:5 arrive:B wait:10" << "A:report" << "B 5s waiting=1";
-    QTest::newRow("waited out: reported as it comes up")
-        << "arrive:A arrive:B wait:15" << "A:report B:report" << "hidden waiting=0";
-    QTest::newRow("ok then next") << "arrive:A arrive:B ok" << "A:report" << "B 15s waiting=1";
-    QTest::newRow("two answers at once")
-        << "arrive:A arrive:B arrive:C ok ok" << "A:report B:report" << "C 15s waiting=1";
-    QTest::newRow("open sent") << "arrive:A arrive:B open:sent" << "A:open" << "B 15s waiting=1";
-    QTest::newRow("open refused is an ignore")
-        << "arrive:A open:refused" << "A:report" << "hidden waiting=0";
-    QTest::newRow("answer after open") << "arrive:A open:sent ok wait:15" << "A:open"
+    QTest::newRow("lapse") << "arrive:A wait:14"
+                           << ""
+                           << "A 1s waiting=1";
+    QTest::newRow("lapse ends it") << "arrive:A wait:15"
+                                   << "A:report"
+                                   << "hidden waiting=0";
+    QTest::newRow("second waits, resumes at its own time") << "arrive:A wait:5 arrive:B wait:10"
+                                                           << "A:report"
+                                                           << "B 5s waiting=1";
+    QTest::newRow("waited out: reported as it comes up") << "arrive:A arrive:B wait:15"
+                                                         << "A:report B:report"
+                                                         << "hidden waiting=0";
+    QTest::newRow("waited out between ticks: lapses as the next arrives")
+        << "arrive:A later:15 arrive:B"
+        << "A:report"
+        << "B 15s waiting=1";
+    QTest::newRow("ok then next") << "arrive:A arrive:B ok"
+                                  << "A:report"
+                                  << "B 15s waiting=1";
+    QTest::newRow("two answers at once") << "arrive:A arrive:B arrive:C ok ok"
+                                         << "A:report B:report"
+                                         << "C 15s waiting=1";
+    QTest::newRow("open sent") << "arrive:A arrive:B open:sent"
+                               << "A:open"
+                               << "B 15s waiting=1";
+    QTest::newRow("open refused is an ignore") << "arrive:A open:refused"
+                                               << "A:report"
+                                               << "hidden waiting=0";
+    QTest::newRow("answer after open") << "arrive:A open:sent ok wait:15"
+                                       << "A:open"
                                        << "hidden waiting=0";
-    QTest::newRow("ignored twice") << "arrive:A ok ok" << "A:report" << "hidden waiting=0";
+    QTest::newRow("ignored twice") << "arrive:A ok ok"
+                                   << "A:report"
+                                   << "hidden waiting=0";
     QTest::newRow("confirmation outlived by its entry")
-        << "arrive:A wait:5 arrive:B confirm wait:10 finish:sent" << "A:report"
+        << "arrive:A wait:5 arrive:B confirm wait:10 finish:sent"
+        << "A:report"
         << "B 5s waiting=1";
-    QTest::newRow("close reports every waiting one")
-        << "arrive:A arrive:B arrive:C close" << "A:report B:report C:report"
-        << "hidden waiting=0";
-    QTest::newRow("a request after closing shows")
-        << "arrive:A close arrive:B" << "A:report" << "B 15s waiting=1";
-    QTest::newRow("end notice of another door changes nothing")
-        << "arrive:A end:B ok" << "A:report" << "hidden waiting=0";
-    QTest::newRow("end notice of its door, reported once")
-        << "arrive:A end:A wait:15" << "A:report" << "hidden waiting=0";
-    QTest::newRow("one door twice") << "arrive:A arrive:A ok open:sent" << "A:report A:open"
+    QTest::newRow("close reports every waiting one") << "arrive:A arrive:B arrive:C close"
+                                                     << "A:report B:report C:report"
+                                                     << "hidden waiting=0";
+    QTest::newRow("a request after closing shows") << "arrive:A close arrive:B"
+                                                   << "A:report"
+                                                   << "B 15s waiting=1";
+    QTest::newRow("end notice of another door changes nothing") << "arrive:A end:B ok"
+                                                                << "A:report"
+                                                                << "hidden waiting=0";
+    QTest::newRow("end notice of its door, reported once") << "arrive:A end:A wait:15"
+                                                           << "A:report"
+                                                           << "hidden waiting=0";
+    QTest::newRow("one door twice") << "arrive:A arrive:A ok open:sent"
+                                    << "A:report A:open"
                                     << "hidden waiting=0";
 }
 

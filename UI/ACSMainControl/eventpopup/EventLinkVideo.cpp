@@ -358,9 +358,9 @@ void EventLinkVideo::CountdownTick()
     if (m_queue.ShownID() == iShown) {
         m_pUi->m_btnOk->setText(tr("Ignore(%1s)").arg(m_queue.Countdown()));
         ShakeRefreshWidget();
-        return;
+    } else {
+        m_pUi->m_btnOk->setText(tr("OK"));
     }
-    m_pUi->m_btnOk->setText(tr("OK"));
     Carry(vecOutcomes);
 }
 

@@ -145,8 +145,8 @@ int EventLinkVideo::OpenChannelInWnd(int iWnd, const LinkChannel_t& stuChannel, 
             return -2;
         }
         const QByteArray baChannel = stuChannel.strChannelID.toUtf8();
-        pCtrl->OpenVideo(1, baChannel.constData(), stuChannel.iStreamType, iWnd, false, false,
-                         true, -1, -1);
+        pCtrl->OpenVideo(1, baChannel.constData(), stuChannel.iStreamType, iWnd, false, false, true,
+                         -1, -1);
         IPresetManager* pPresets = g_HostManagerTable.m_pPresetManager;
         if (stuChannel.iStreamType != 0 && stuChannel.iPreset > 0 && pPresets &&
             pPresets->GetPresetState(baChannel.constData(), 4) >= 0)

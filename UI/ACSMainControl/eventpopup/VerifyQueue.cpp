@@ -18,8 +18,9 @@ VerifyQueue::Outcomes_t VerifyQueue::Admit(const LinkEventInfo_t& stuInfo,
         stuEntry.bHasLayout = true;
         stuEntry.stuLayout = *pLayout;
     }
-    m_dequeWaiting.push_back(std::move(stuEntry));
     Outcomes_t vecOut;
+    LapseOutwaited(vecOut);
+    m_dequeWaiting.push_back(std::move(stuEntry));
     if (!m_bShowing)
         Advance(vecOut);
     return vecOut;
@@ -43,6 +44,8 @@ VerifyQueue::Outcomes_t VerifyQueue::Tick()
         return vecOut;
     if (--m_iCountdown <= 0)
         EndShown(REPORT, vecOut);
+    else
+        LapseOutwaited(vecOut);
     return vecOut;
 }
 
@@ -85,6 +88,15 @@ void VerifyQueue::EndShown(Outcome_e eKind, Outcomes_t& vecOut)
     Advance(vecOut);
     if (!m_bShowing)
         vecOut.push_back({HIDE, Entry_t()});
+}
+
+void VerifyQueue::LapseOutwaited(Outcomes_t& vecOut)
+{
+    // The one on display is the oldest: when it has waited out its time, coming to the next
+    // lapses the out-waited ones behind it too.
+    if (m_bShowing &&
+        m_fnClock() - m_dequeWaiting.front().iArrivalMs >= qint64(k_iCountdownSecs) * 1000)
+        EndShown(REPORT, vecOut);
 }
 
 void VerifyQueue::Advance(Outcomes_t& vecOut)

@@ -70,6 +70,9 @@ public:
 private:
     // Brings the next entry up, lapsing those that waited out their time.
     void Advance(Outcomes_t& vecOut);
+    // Lapses every entry that has waited out its time, between the countdown's seconds too, so
+    // that the backlog stays within what 15 s of requests make.
+    void LapseOutwaited(Outcomes_t& vecOut);
     void EndShown(Outcome_e eKind, Outcomes_t& vecOut);
 
     Clock m_fnClock;
