@@ -205,8 +205,8 @@ void TestEventPopup::intake()
     QVERIFY(!fixture.Find<QPushButton>("m_btnOpen")->isHidden());
     // No look-up by an empty card.
     QVERIFY(!fixture.Users()->Calls().contains("GetPersonByID(\"\")"));
-    QVERIFY(pShown->bHasLayout);
-    QCOMPARE(pShown->stuLayout.mapChannel.value(0).strChannelID, strWnd0);
+    QVERIFY(pShown->pLayout);
+    QCOMPARE(pShown->pLayout->mapChannel.value(0).strChannelID, strWnd0);
     fixture.m_pPopup->OnBnClickedOpenLinkVideo();
     Play_Wnd_Info stuWnd;
     QCOMPARE(fixture.Grid()->GetWndInfo(0, stuWnd), 0);

@@ -161,15 +161,14 @@ void TestVerifyQueue::layoutsTravelWithTheirEntries()
     stuInfo.strRecordKey = QStringLiteral("A");
     VerifyQueue::Outcomes_t vecOut = runner.queue.Admit(stuInfo, &stuLayout);
     QCOMPARE(int(vecOut.size()), 1);
-    QVERIFY(vecOut.front().stuEntry.bHasLayout);
+    QVERIFY(vecOut.front().stuEntry.pLayout);
     stuInfo.strRecordKey = QStringLiteral("B");
     runner.queue.Admit(stuInfo, nullptr);
     vecOut = runner.queue.Ignore();
     QCOMPARE(int(vecOut.size()), 2);
     QCOMPARE(vecOut.back().eKind, VerifyQueue::SHOW);
     // B has none of its own and never borrows A's.
-    QVERIFY(!vecOut.back().stuEntry.bHasLayout);
-    QVERIFY(vecOut.back().stuEntry.stuLayout.mapChannel.isEmpty());
+    QVERIFY(!vecOut.back().stuEntry.pLayout);
 }
 
 QTEST_GUILESS_MAIN(TestVerifyQueue)

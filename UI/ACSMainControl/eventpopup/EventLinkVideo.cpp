@@ -203,7 +203,8 @@ bool EventLinkVideo::BuildEntry(const AlarmEvent_t& stuEvent, int64_t iUniqueID,
     // The device sends the UTC instant: shown in local time, summer time included.
     stuInfo.strEventTime =
         EventRecords::LocalTimeText(static_cast<qint64>(static_cast<uint32_t>(stuEvent.nUtcTime)));
-    stuInfo.dtArrival = QDateTime::currentDateTime();
+    // In UTC: no time-zone look-up per request; shown in local time where it is shown.
+    stuInfo.dtArrival = QDateTime::currentDateTimeUtc();
     GetEventText(ACS_EVENT_IGNORE_REMOTE_VERIFICATION, stuInfo.strEventText);
     stuInfo.bRemote = true;
     FillPerson(stuEvent.baRawData, stuInfo);
@@ -293,8 +294,8 @@ void EventLinkVideo::ShowEntry(const VerifyQueue::Entry_t& stuEntry)
 {
     m_stShowInfo = stuEntry.stuInfo;
     m_mapCurLayout.clear();
-    if (stuEntry.bHasLayout)
-        m_mapCurLayout[stuEntry.stuInfo.strRecordKey] = stuEntry.stuLayout;
+    if (stuEntry.pLayout)
+        m_mapCurLayout[stuEntry.stuInfo.strRecordKey] = *stuEntry.pLayout;
     m_pUi->wgtEventPersonInfo->SetEventInfo(m_stShowInfo);
     SetTitle(m_stShowInfo.strEventText);
     m_pUi->wgtRealPlayCtrl->show();

@@ -14,10 +14,8 @@ VerifyQueue::Outcomes_t VerifyQueue::Admit(const LinkEventInfo_t& stuInfo,
     stuEntry.stuInfo = stuInfo;
     stuEntry.iArrivalMs = m_fnClock();
     stuEntry.stuEvent = stuEvent;
-    if (pLayout) {
-        stuEntry.bHasLayout = true;
-        stuEntry.stuLayout = *pLayout;
-    }
+    if (pLayout)
+        stuEntry.pLayout = std::make_shared<const LinkLayout_t>(*pLayout);
     Outcomes_t vecOut;
     LapseOutwaited(vecOut);
     m_dequeWaiting.push_back(std::move(stuEntry));
@@ -69,6 +67,7 @@ VerifyQueue::Outcomes_t VerifyQueue::DismissAll()
 {
     Outcomes_t vecOut;
     const bool bWasShowing = m_bShowing;
+    vecOut.reserve(m_dequeWaiting.size() + 1);
     while (!m_dequeWaiting.empty()) {
         vecOut.push_back({REPORT, std::move(m_dequeWaiting.front())});
         m_dequeWaiting.pop_front();
@@ -102,6 +101,12 @@ void VerifyQueue::LapseOutwaited(Outcomes_t& vecOut)
 void VerifyQueue::Advance(Outcomes_t& vecOut)
 {
     const qint64 iNow = m_fnClock();
+    // Room for the out-waited ones, the first few in arrival order, and what follows them.
+    const auto itFresh =
+        std::find_if(m_dequeWaiting.begin(), m_dequeWaiting.end(), [iNow](const Entry_t& stuEntry) {
+            return iNow - stuEntry.iArrivalMs < qint64(k_iCountdownSecs) * 1000;
+        });
+    vecOut.reserve(vecOut.size() + size_t(itFresh - m_dequeWaiting.begin()) + 2);
     while (!m_dequeWaiting.empty()) {
         const qint64 iWaitedSecs = (iNow - m_dequeWaiting.front().iArrivalMs) / 1000;
         if (iWaitedSecs >= k_iCountdownSecs) {

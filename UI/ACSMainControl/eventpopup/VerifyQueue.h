@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,8 +27,9 @@ public:
         uint64_t iID = 0;
         LinkEventInfo_t stuInfo;
         qint64 iArrivalMs = 0;
-        bool bHasLayout = false;
-        LinkLayout_t stuLayout;
+        // The video layout of the request; none past the cap. Shared: entries are copied into
+        // every outcome.
+        std::shared_ptr<const LinkLayout_t> pLayout;
         bool bEndedByDevice = false;
         AlarmEvent_t stuEvent; // the request as the host sent it
     };
