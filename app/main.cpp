@@ -1,6 +1,7 @@
 // Demo host: loads the plug-in the way the real host does, over a simulated site.
 
 #include "DemoHostWindow.h"
+#include "DemoPopup.h"
 
 #include "LumGUI/LumGUI.h"
 #include "LumPluginAPI/IAbstractUI.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[])
         QStringLiteral("Rate of the simulated site's access events (0: none)."),
         QStringLiteral("N"), QStringLiteral("2"));
     parser.addOptions({pluginOption, siteOption, skinOption, snapshotOption, eventsOption});
+    DemoPopup::AddOptions(parser);
     parser.process(app);
 
     LumGUI::SetSkinVersion(parser.value(skinOption));
@@ -155,6 +157,7 @@ int main(int argc, char* argv[])
     // A gentle stream, started once the page has asked for its door states.
     const int iEventsPerSecond = parser.value(eventsOption).toInt();
     QTimer::singleShot(1000, pWindow, [&] { pSite->AlarmEvents()->Start(iEventsPerSecond); });
+    DemoPopup::Start(parser, *pSite);
 
     int iExitCode = 0;
     if (parser.isSet(snapshotOption)) {
@@ -171,6 +174,7 @@ int main(int argc, char* argv[])
     const int iLoopCode = app.exec();
 
     pSite->AlarmEvents()->Stop();
+    DemoPopup::Stop();
 
     pPlugin->Stop();
     pPlugin->ReleaseUI();
