@@ -31,6 +31,7 @@ private slots:
     void cardTimeInLocalTime();
     void personCard_data();
     void personCard();
+    void pastTheCap();
     void schemeVideo_data();
     void schemeVideo();
     void playTimeTicks();
@@ -320,6 +321,33 @@ void TestEventPopup::personCard()
     QCOMPARE(fixture.Find<QLabel>("lblIDNumText")->text(), QString("ID-42"));
     QCOMPARE(fixture.Find<QLabel>("lblCardNumText")->text(), QString("D4E5F6A7"));
     QSetUserDataDirPath(QString());
+}
+
+void TestEventPopup::pastTheCap()
+{
+    PopupFixture fixture;
+    fixture.Users()->SetDoorCamera("1001$1$0$1", "2001$1$0$1");
+    for (int i = 0; i <= EventLinkVideo::k_iMaxLaidOut; ++i)
+        fixture.Take(
+            PopupFixture::Request(1, i == EventLinkVideo::k_iMaxLaidOut ? "B2C3D4E5" : "A1B2C3D4"));
+    // A malformed one past the cap is still refused.
+    Sim::SimVerifyRequest_t stuBad = PopupFixture::Request(1);
+    stuBad.strSourceID = "1001$1$0";
+    fixture.Take(stuBad);
+    QCOMPARE(fixture.m_pPopup->Queue().WaitingCount(), EventLinkVideo::k_iMaxLaidOut + 1);
+    for (int i = 0; i < EventLinkVideo::k_iMaxLaidOut; ++i)
+        fixture.m_pPopup->OnBtnOK();
+    const VerifyQueue::Entry_t* pLast = fixture.m_pPopup->Queue().Shown();
+    QVERIFY(pLast);
+    QCOMPARE(pLast->stuInfo.strName, QString("Bob Ray"));
+    QVERIFY(!pLast->pLayout);
+    // Its video: none of its own, and never the previous entry's camera.
+    fixture.m_pPopup->OnBnClickedOpenLinkVideo();
+    Play_Wnd_Info stuWnd;
+    QCOMPARE(fixture.Grid()->GetWndInfoByIndex(0, stuWnd), 0);
+    QCOMPARE(stuWnd.iPlayState, 0);
+    fixture.m_pPopup->OnBtnOK();
+    QCOMPARE(fixture.m_vecIgnored.size(), EventLinkVideo::k_iMaxLaidOut + 1);
 }
 
 void TestEventPopup::schemeVideo_data()

@@ -304,7 +304,10 @@ void EventLinkVideo::ShowEntry(const VerifyQueue::Entry_t& stuEntry)
     m_pUi->m_btnOpen->setEnabled(true);
     StartCountdown();
     m_bManualVideo = false;
-    ApplySchemeLayout(stuEntry.stuEvent);
+    // The scheme's layout is for the request on display; one past the cap gets none.
+    m_stCurEvent = stuEntry.stuEvent;
+    if (stuEntry.pLayout)
+        ApplySchemeLayout(stuEntry.stuEvent);
     QTimer::singleShot(100, this, SLOT(OnBnClickedOpenLinkVideo()));
 }
 
