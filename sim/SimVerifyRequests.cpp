@@ -62,7 +62,7 @@ AlarmEvent_t SimVerifyRequests::MakeEndNotice(const AlarmEvent_t& stuRequest)
 
 void SimVerifyRequests::Send(const AlarmEvent_t& stuEvent)
 {
-    AlarmEventManager::Instance()->DispatchEvent(stuEvent);
+    SimAlarmEvents::Send(stuEvent);
 }
 
 SimVerifyRequest_t SimVerifyRequests::StreamRequest(uint64_t n) const
