@@ -45,6 +45,8 @@ private slots:
     void pageDestroyedInLoop_data();
     void pageDestroyedInLoop();
     void pageFailureLineFromRequest();
+    void pageOpenTracked_data();
+    void pageOpenTracked();
 };
 
 static bool RunScript(ScriptRunner& script, const std::function<bool()>& fnFinished,
@@ -712,6 +714,40 @@ void TestEventPopup::pageFailureLineFromRequest()
     QCOMPARE(vecLines.at(1).iEventType, int(ACS_EVENT_REMOTE_VERIFY_FAILED));
     QCOMPARE(vecLines.at(1).strDescription,
              QString("Remote verification failed, console not authorized"));
+}
+
+void TestEventPopup::pageOpenTracked_data()
+{
+    QTest::addColumn<bool>("bRefused");
+    QTest::newRow("sent") << false;
+    QTest::newRow("refused at the call") << true;
+}
+
+void TestEventPopup::pageOpenTracked()
+{
+    QFETCH(bool, bRefused);
+    ConsoleFixture console(k_popupSite);
+    ACSMainControl* pPage = console.BuildPage();
+    QPointer<EventLinkVideo> pPopup = pPage->GetEventLinkVideo();
+    console.Site()->LogicManager()->SetOpenDoorRefused(bRefused);
+    LumGUI::LumMessageBox::SetBoxHook(
+        [](LumGUI::LumMessageBox*) { return LumGUI::LumMessageBox::BUTTON_OK; });
+    int iIgnored = 0;
+    QObject::connect(pPopup, &EventLinkVideo::SignalRemoteIgnoreRequest, pPopup,
+                     [&iIgnored] { ++iIgnored; });
+    pPopup->OnDealWithEventOccur(Sim::SimVerifyRequests::MakeRequest(PopupFixture::Request(2)));
+    ScriptRunner script;
+    script.Wait([&] { return pPopup->isVisible(); });
+    script.Do([&] { pPopup->findChild<QPushButton*>("m_btnOpen")->click(); });
+    const bool bFinished = RunScript(script, [&] { return !pPopup->isVisible(); });
+    LumGUI::LumMessageBox::SetBoxHook(nullptr);
+    QVERIFY(bFinished);
+    QCOMPARE(console.Site()->LogicManager()->Calls().filter("OpenDoor(1001,2)").size(), 1);
+    // Sent through the console's own single-door command, which names the device's answer; a
+    // refused one is no open: it is reported ignored.
+    if (!bRefused)
+        QCOMPARE(pPage->OpenCommandKindOf(1001, 2), int(DOOR_COMMAND_SINGLE));
+    QCOMPARE(iIgnored, bRefused ? 1 : 0);
 }
 
 QTEST_MAIN(TestEventPopup)
