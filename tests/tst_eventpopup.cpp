@@ -32,6 +32,8 @@ private slots:
     void personCard_data();
     void personCard();
     void pastTheCap();
+    void firstStandardSplit_data();
+    void firstStandardSplit();
     void schemeVideo_data();
     void schemeVideo();
     void playTimeTicks();
@@ -350,6 +352,35 @@ void TestEventPopup::pastTheCap()
     QCOMPARE(stuWnd.iPlayState, 0);
     fixture.m_pPopup->OnBtnOK();
     QCOMPARE(fixture.m_vecIgnored.size(), EventLinkVideo::k_iMaxLaidOut + 1);
+}
+
+void TestEventPopup::firstStandardSplit_data()
+{
+    QTest::addColumn<bool>("bService");
+    QTest::addColumn<int>("iSplit");
+    QTest::newRow("the host's first standard split") << true << 4;
+    QTest::newRow("no split service: one window") << false << 1;
+}
+
+void TestEventPopup::firstStandardSplit()
+{
+    QFETCH(bool, bService);
+    QFETCH(int, iSplit);
+    PopupFixture fixture;
+    WndSplitInfo* pSplits = g_HostManagerTable.m_pWndSplitInfo;
+    QVERIFY(pSplits);
+    const tagSplitInfo stuSaved = pSplits->m_stuNormalSplit[0];
+    pSplits->m_stuNormalSplit[0] = SplitLayout::MakeForCount(4);
+    if (!bService)
+        g_HostManagerTable.m_pWndSplitInfo = nullptr;
+    fixture.Take(PopupFixture::Request(1));
+    fixture.m_pPopup->OnBnClickedOpenLinkVideo();
+    pSplits->m_stuNormalSplit[0] = stuSaved;
+    QCOMPARE(fixture.Grid()->GetSmartWndSplitNum(), iSplit);
+    Play_Wnd_Info stuWnd;
+    QCOMPARE(fixture.Grid()->GetWndInfo(0, stuWnd), 0);
+    QCOMPARE(QString::fromStdString(stuWnd.strChannelID), QString("1001$1$0$1"));
+    QCOMPARE(fixture.m_pPopup->PlayTimeLeft(0), 20000);
 }
 
 void TestEventPopup::schemeVideo_data()
