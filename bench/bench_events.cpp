@@ -41,7 +41,6 @@
 #include <unistd.h>
 #include <vector>
 
-
 namespace {
 
 using Bench::Figure_t;

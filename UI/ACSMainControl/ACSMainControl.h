@@ -531,6 +531,5 @@ private:
     void DeleteEventPopup();
     EventLinkVideo* m_pEventLinkVideo = nullptr;
 
-
     // Notifications.
 };

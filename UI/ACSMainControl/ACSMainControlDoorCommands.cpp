@@ -78,7 +78,8 @@ int ACSMainControl::SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int 
         if (bOpen)
             m_mapLastOpenKind.insert(key, iKind);
     }
-    const int iResult = bOpen ? pLogic->OpenDoor(iUniqueID, iNo) : pLogic->CloseDoor(iUniqueID, iNo);
+    const int iResult =
+        bOpen ? pLogic->OpenDoor(iUniqueID, iNo) : pLogic->CloseDoor(iUniqueID, iNo);
     if (iResult != 0) {
         // Refused at the call: no answer will come for it.
         kest::DLockGuard lock(m_mutexDoorCommands);
