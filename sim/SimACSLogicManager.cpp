@@ -66,6 +66,8 @@ int SimACSLogicManager::Command(int iMsgType, int64_t iUniqueID, int iNo, bool b
 {
     {
         std::lock_guard<std::mutex> lock(m_mutexHeld);
+        if (m_setRefusingDoors.count({iUniqueID, iNo}))
+            return kResultRefused;
         if (m_bHold) {
             Held_t stuHeld;
             stuHeld.bCommand = true;
@@ -87,8 +89,6 @@ void SimACSLogicManager::PostStateChanged(int64_t iUniqueID, int iNo, bool bOpen
 int SimACSLogicManager::OpenDoor(int64_t iUniqueID, int iNo)
 {
     m_calls.Add("OpenDoor", iUniqueID, iNo);
-    if (m_bRefuseOpen.load())
-        return kResultRefused;
     return Command(LOGIC_MSG_OPEN_DOOR_RESULT, iUniqueID, iNo, true);
 }
 
@@ -347,6 +347,15 @@ void SimACSLogicManager::SetDoorFails(int64_t iUniqueID, int iNo, bool bFail)
         m_setFailingDoors.insert({iUniqueID, iNo});
     else
         m_setFailingDoors.erase({iUniqueID, iNo});
+}
+
+void SimACSLogicManager::SetDoorRefuses(int64_t iUniqueID, int iNo, bool bRefuse)
+{
+    std::lock_guard<std::mutex> lock(m_mutexHeld);
+    if (bRefuse)
+        m_setRefusingDoors.insert({iUniqueID, iNo});
+    else
+        m_setRefusingDoors.erase({iUniqueID, iNo});
 }
 
 void SimACSLogicManager::SetHoldAnswers(bool bHold)

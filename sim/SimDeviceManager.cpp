@@ -86,24 +86,32 @@ template <typename Info> Info MakeInfo(const SimFolder_t& stuFolder)
     return stuInfo;
 }
 
-template <typename Info>
-Info MakeInfo(const std::vector<SimFolder_t>& vecFolders, const SimFolder_t& stuFolder)
+template <typename Index>
+void IndexFolders(const std::vector<SimFolder_t>& vecFolders, Index& stuIndex)
 {
-    Info stuInfo = MakeInfo<Info>(stuFolder);
-    for (const SimFolder_t& stuChild : vecFolders) {
-        if (stuChild.iParentID == stuFolder.iID)
-            stuInfo.setChildIDs.insert(stuChild.iID);
+    if (stuIndex.bValid)
+        return;
+    stuIndex.mapPos.clear();
+    stuIndex.mapChildren.clear();
+    for (size_t i = 0; i < vecFolders.size(); ++i) {
+        stuIndex.mapPos.emplace(vecFolders[i].iID, i);
+        stuIndex.mapChildren[vecFolders[i].iParentID].insert(vecFolders[i].iID);
     }
-    return stuInfo;
+    stuIndex.bValid = true;
 }
 
-template <typename Info>
-int FolderInfo(const std::vector<SimFolder_t>& vecFolders, int64_t iID, Info& stuInfo)
+template <typename Info, typename Index>
+int FolderInfo(const std::vector<SimFolder_t>& vecFolders, Index& stuIndex, int64_t iID,
+               Info& stuInfo)
 {
-    const SimFolder_t* pFolder = FindFolder(vecFolders, iID);
-    if (!pFolder)
+    IndexFolders(vecFolders, stuIndex);
+    const auto itPos = stuIndex.mapPos.find(iID);
+    if (itPos == stuIndex.mapPos.end())
         return -1;
-    stuInfo = MakeInfo<Info>(vecFolders, *pFolder);
+    stuInfo = MakeInfo<Info>(vecFolders[itPos->second]);
+    const auto itChildren = stuIndex.mapChildren.find(iID);
+    if (itChildren != stuIndex.mapChildren.end())
+        stuInfo.setChildIDs = itChildren->second;
     return 0;
 }
 
@@ -356,7 +364,7 @@ int SimDeviceManager::GetGroupInfo(int64_t iID, GroupInfo_t& stuInfo)
 {
     m_calls.Add("GetGroupInfo", iID);
     std::lock_guard<std::mutex> lock(m_mutex);
-    return FolderInfo(m_vecGroups, iID, stuInfo);
+    return FolderInfo(m_vecGroups, m_stuGroupIndex, iID, stuInfo);
 }
 
 int SimDeviceManager::GetChildGroupIDs(int64_t iID, std::vector<int64_t>& vecIDs)
@@ -377,6 +385,7 @@ int SimDeviceManager::CreateGroup(int64_t iParentID, const char* szName)
 {
     m_calls.Add("CreateGroup", iParentID, szName);
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_stuGroupIndex.bValid = false;
     return CreateFolder(m_vecGroups, iParentID, szName);
 }
 
@@ -384,6 +393,7 @@ int SimDeviceManager::RemoveGroup(int64_t iID)
 {
     m_calls.Add("RemoveGroup", iID);
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_stuGroupIndex.bValid = false;
     return RemoveFolder(m_vecGroups, iID);
 }
 
@@ -399,7 +409,7 @@ int SimDeviceManager::GetRegionInfo(int64_t iID, RegionInfo_t& stuInfo)
 {
     m_calls.Add("GetRegionInfo", iID);
     std::lock_guard<std::mutex> lock(m_mutex);
-    return FolderInfo(m_vecRegions, iID, stuInfo);
+    return FolderInfo(m_vecRegions, m_stuRegionIndex, iID, stuInfo);
 }
 
 int SimDeviceManager::GetChildRegionIDs(int64_t iID, std::vector<int64_t>& vecIDs)
@@ -420,6 +430,7 @@ int SimDeviceManager::CreateRegion(int64_t iParentID, const char* szName)
 {
     m_calls.Add("CreateRegion", iParentID, szName);
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_stuRegionIndex.bValid = false;
     return CreateFolder(m_vecRegions, iParentID, szName);
 }
 
@@ -427,6 +438,7 @@ int SimDeviceManager::RemoveRegion(int64_t iID)
 {
     m_calls.Add("RemoveRegion", iID);
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_stuRegionIndex.bValid = false;
     return RemoveFolder(m_vecRegions, iID);
 }
 

@@ -115,6 +115,16 @@ private:
     std::unordered_map<int64_t, ChannelInfo_t> m_mapChannels;
     std::vector<SimFolder_t> m_vecGroups;
     std::vector<SimFolder_t> m_vecRegions;
+    // Folders by id and their children, made again after a folder is added or removed, so
+    // that reading a folder costs the same in a tree of any size.
+    struct FolderIndex_t
+    {
+        bool bValid = false;
+        std::unordered_map<int64_t, size_t> mapPos;
+        std::unordered_map<int64_t, std::set<int64_t>> mapChildren;
+    };
+    FolderIndex_t m_stuGroupIndex;
+    FolderIndex_t m_stuRegionIndex;
     std::vector<SimEmap_t> m_vecEmaps;
     std::set<int64_t> m_setFailDeviceInfo;
     std::set<int64_t> m_setFailChannelInfo;

@@ -604,7 +604,7 @@ void TestEventPopup::openConfirmed()
     QFETCH(int, iOpens);
     QFETCH(int, iIgnored);
     PopupFixture fixture;
-    fixture.m_site.LogicManager()->SetOpenDoorRefused(strCase == "refused");
+    fixture.m_site.LogicManager()->SetDoorRefuses(1001, 2, strCase == "refused");
     LumGUI::LumMessageBox::SetBoxHook([strCase](LumGUI::LumMessageBox* pBox) {
         // The box is sized before its run.
         return pBox->size() == QSize(300, 164) && strCase != "cancel"
@@ -760,7 +760,7 @@ void TestEventPopup::pageOpenTracked()
     ConsoleFixture console(k_popupSite);
     ACSMainControl* pPage = console.BuildPage();
     QPointer<EventLinkVideo> pPopup = pPage->GetEventLinkVideo();
-    console.Site()->LogicManager()->SetOpenDoorRefused(bRefused);
+    console.Site()->LogicManager()->SetDoorRefuses(1001, 2, bRefused);
     LumGUI::LumMessageBox::SetBoxHook(
         [](LumGUI::LumMessageBox*) { return LumGUI::LumMessageBox::BUTTON_OK; });
     int iIgnored = 0;
@@ -775,9 +775,9 @@ void TestEventPopup::pageOpenTracked()
     QVERIFY(bFinished);
     QCOMPARE(console.Site()->LogicManager()->Calls().filter("OpenDoor(1001,2)").size(), 1);
     // Sent through the console's own single-door command, which names the device's answer; a
-    // refused one is no open: it is reported ignored.
-    if (!bRefused)
-        QCOMPARE(pPage->OpenCommandKindOf(1001, 2), int(DOOR_COMMAND_SINGLE));
+    // refused one is no open: it is reported ignored, and nothing waits for its answer.
+    QCOMPARE(pPage->OpenCommandKindOf(1001, 2),
+             int(bRefused ? DOOR_COMMAND_NONE : DOOR_COMMAND_SINGLE));
     QCOMPARE(iIgnored, bRefused ? 1 : 0);
 }
 

@@ -15,6 +15,12 @@ void ACSMainControl::InitEventPopup()
             SLOT(OnRemoteIgnoreRequest(const LinkEventInfo_t&)), Qt::QueuedConnection);
 }
 
+void ACSMainControl::StopEventPopup()
+{
+    if (m_pEventLinkVideo)
+        m_pEventLinkVideo->Uninit();
+}
+
 void ACSMainControl::DeleteEventPopup()
 {
     delete m_pEventLinkVideo;
@@ -25,6 +31,8 @@ void ACSMainControl::OnRemoteIgnoreRequest(const LinkEventInfo_t& stuInfo)
 {
     // The request itself, not the newest list line of its door: two requests at one door each
     // keep their own card, and a line pushed out of the list or hidden by the lock still counts.
+    // The request's own line may still wait in the hand-over: it goes first.
+    FinishHandOver();
     EventListInfo_t stuRequest;
     stuRequest.iUniqueID = stuInfo.iUniqueID;
     stuRequest.iNo = stuInfo.iNo;

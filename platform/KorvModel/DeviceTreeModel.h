@@ -61,6 +61,8 @@ public:
 
     // The order of SetSortOrder; used by the nodes when the model sorts.
     bool LessThan(const QStandardItem& a, const QStandardItem& b) const;
+    // Sorts by that order whatever is asked.
+    void sort(int iColumn, Qt::SortOrder eOrder = Qt::AscendingOrder) override;
 
 protected:
     // Appends the nodes to the invisible root; called with the hash empty.
@@ -77,6 +79,9 @@ protected:
 private:
     void Fill();
     void Sort();
+    void SortChildrenOf(QStandardItem* pParent);
+    // Deletes every node without recursing through the tree.
+    void ReleaseItems();
     void ForgetSubtree(const QModelIndex& parent, int iFirst, int iLast);
     int KindRank(int iNodeType) const;
 
