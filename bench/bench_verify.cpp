@@ -12,6 +12,7 @@
 // each; figures are medians. --short (or PELMORA_BENCH_SHORT=1) runs each once with a tenth of
 // the requests; its figures mean nothing.
 #include "BenchUtil.h"
+#include "EventBench.h"
 
 #include "ACSMainControl/AcsEventPayload.h"
 #include "ACSMainControl/EventRecords.h"
@@ -123,13 +124,6 @@ struct PlainEntry_t
     QString strDepartment;
     QString strCamera;
     bool bCameraOnline = false;
-};
-
-class PlainSender : public QObject
-{
-    Q_OBJECT
-signals:
-    void SignalEvent(AlarmEvent_t stuEvent);
 };
 
 // The same look-ups the pop-up makes for a request, into a QVector.
@@ -247,9 +241,9 @@ int main(int argc, char** argv)
         host.join();
         return dMs;
     };
-    PlainSender plainSender;
+    Bench::PlainSender plainSender;
     PlainReceiver plainReceiver;
-    QObject::connect(&plainSender, &PlainSender::SignalEvent, &plainReceiver,
+    QObject::connect(&plainSender, &Bench::PlainSender::SignalEvent, &plainReceiver,
                      &PlainReceiver::OnEvent, Qt::QueuedConnection);
     const auto PlainIntake = [&]() -> double {
         plainReceiver.vecEntries.clear();
