@@ -179,8 +179,16 @@ class ReportReceiver : public QObject
     Q_OBJECT
 public:
     int nReports = 0;
+    // The reports of the last run, when asked to keep them.
+    bool bKeep = false;
+    std::vector<LinkEventInfo_t> vecKept;
 public slots:
-    void OnReport(const LinkEventInfo_t&) { ++nReports; }
+    void OnReport(const LinkEventInfo_t& stuInfo)
+    {
+        ++nReports;
+        if (bKeep)
+            vecKept.push_back(stuInfo);
+    }
 };
 
 } // namespace
@@ -294,20 +302,20 @@ int main(int argc, char** argv)
         host.join();
         return dMs;
     };
+    // The baseline sends the very reports the pop-up sent, taken from one unmeasured run.
+    receiver.bKeep = true;
+    Backlog();
+    receiver.bKeep = false;
+    const std::vector<LinkEventInfo_t> vecReports = std::move(receiver.vecKept);
     const auto PlainBacklog = [&]() -> double {
-        std::vector<LinkEventInfo_t> vecInfos(nRequests);
-        for (int i = 0; i < nRequests; ++i) {
-            vecInfos[i].strCardNo = QStringLiteral("CA%1").arg(i);
-            vecInfos[i].strDoorName = QStringLiteral("Gate0/D1");
-        }
         receiver.nReports = 0;
         QElapsedTimer timer;
         timer.start();
-        for (const LinkEventInfo_t& stuInfo : vecInfos) {
+        for (const LinkEventInfo_t& stuInfo : vecReports) {
             emit pPopup->SignalRemoteIgnore(stuInfo.strDoorName);
             emit pPopup->SignalRemoteIgnoreRequest(stuInfo);
         }
-        RunUntil([&] { return receiver.nReports >= nRequests; });
+        RunUntil([&] { return receiver.nReports >= int(vecReports.size()); });
         return double(timer.nsecsElapsed()) / 1e6;
     };
     const Figure_t stuBacklog = Interleave(nRuns, Backlog, PlainBacklog);
