@@ -4,6 +4,7 @@
 #include "DemoHostWindow.h"
 #include "DemoRecording.h"
 #include "DemoVideo.h"
+#include "DemoPopup.h"
 
 #include "LumGUI/LumGUI.h"
 #include "LumPluginAPI/IAbstractUI.h"
@@ -97,6 +98,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption recordDemoOption = DemoRecording::Option();
     parser.addOption(recordDemoOption);
     DemoCollect::AddOptions(parser);
+    DemoPopup::AddOptions(parser);
     parser.process(app);
 
     LumGUI::SetSkinVersion(parser.value(skinOption));
@@ -166,6 +168,7 @@ int main(int argc, char* argv[])
     // A gentle stream, started once the page has asked for its door states.
     const int iEventsPerSecond = parser.value(eventsOption).toInt();
     QTimer::singleShot(1000, pWindow, [&] { pSite->AlarmEvents()->Start(iEventsPerSecond); });
+    DemoPopup::Start(parser, *pSite);
 
     int iExitCode = 0;
     DemoCollect::Start(parser, pWindow, *pSite, &iExitCode);
@@ -189,6 +192,7 @@ int main(int argc, char* argv[])
 
     pSite->AlarmEvents()->Stop();
     DemoCollect::Stop();
+    DemoPopup::Stop();
 
     pPlugin->Stop();
     pPlugin->ReleaseUI();

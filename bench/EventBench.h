@@ -22,8 +22,6 @@
 #include <unistd.h>
 #include <vector>
 
-Q_DECLARE_METATYPE(AlarmEvent_t)
-
 namespace Bench {
 
 // Resident memory once the allocator has handed back what it holds free, so that the figure is

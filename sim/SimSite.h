@@ -128,6 +128,8 @@ public:
 
     // Persons and door cameras as the site file gives them; no simulated service serves them yet.
     const std::vector<SimPerson_t>& Persons() const;
+    // The whole site as loaded.
+    const SimSiteData_t& Data() const { return m_stuData; }
     const std::map<int64_t, int64_t>& DoorCameras() const;
     // The video channel bound to a door channel, 0 when none.
     int64_t CameraOfDoor(int64_t iDoorChannelID) const;

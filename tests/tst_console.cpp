@@ -324,13 +324,13 @@ void TestConsole::secondInitRegistersNothingTwice()
     ConsoleFixture fixture;
     ACSMainControl* pPage = fixture.BuildPage();
     const Registrations_t stuFirst = Registrations(fixture.Site());
-    // The page, its board and its door-channel cache observe the device manager; the page
-    // alone everything else.
+    // The page, its board and its door-channel cache observe the device manager; the page and
+    // its event pop-up listen to alarms; the page alone everything else.
     QCOMPARE(stuFirst.iDeviceObservers, 3);
     QCOMPARE(stuFirst.iLogicObservers, 1);
     QCOMPARE(stuFirst.iStreamListeners, 1);
     QCOMPARE(stuFirst.iRecordListeners, 1);
-    QCOMPARE(stuFirst.iAlarmListeners, 1);
+    QCOMPARE(stuFirst.iAlarmListeners, 2);
     const QStringList listLogicCalls = fixture.Site()->LogicManager()->Calls();
 
     pPage->Init(&fixture.SiteData().Managers());

@@ -564,7 +564,7 @@ void TestEventIntake::linkedFlag()
     stuSpec.iEventType = ACS_EVENT_EXTERNAL_ALARM;
     stuSpec.iUnitType = 3;
     LinkLayout_t stuLayout;
-    stuLayout.vecChannels.append(LinkChannel_t());
+    stuLayout.mapChannel.insert(0, LinkChannel_t());
     struct Case_t
     {
         bool bLinkedWindow;
@@ -573,7 +573,7 @@ void TestEventIntake::linkedFlag()
     };
     for (const Case_t& c :
          {Case_t{true, true, true}, Case_t{true, false, false}, Case_t{false, true, false}}) {
-        stuLayout.vecChannels[0].bLinked = c.bLinkedWindow;
+        stuLayout.mapChannel[0].bLinked = c.bLinkedWindow;
         AlarmSchemeManager::Instance()->SetLinkLayout(ACS_EVENT_EXTERNAL_ALARM, stuLayout,
                                                       c.bEnabled);
         recorder.Clear();

@@ -3,6 +3,7 @@
 #include "ACSMainControl/ACSMainControl.h"
 #include "ACSMainControl/ChunkQueue.h"
 #include "ACSMainControl/EventListRules.h"
+#include "ACSMainControl/eventpopup/LinkEventInfo.h"
 #include "LumGUI/LumCheckBox.h"
 #include "LumGUI/LumMessageNotify.h"
 #include "LumGUI/LumSingleton.h"
@@ -479,18 +480,44 @@ void TestEventList::showHide()
 
 void TestEventList::ignoreMatching_data()
 {
+    // The ignore carries its request: the failure record is that request's, whatever the list
+    // shows.
     QTest::addColumn<QString>("strCase");
-    QTest::newRow("match") << "match";
-    QTest::newRow("none") << "none";
-    QTest::newRow("locked") << "locked";
-    QTest::newRow("two requests at one door") << "two";
-    QTest::newRow("pushed out") << "pushed";
-    QTest::newRow("request still in the hand-over") << "queued";
+    QTest::addColumn<QString>("strDoor"); // door of the ignored request
+    QTest::addColumn<QString>("strTime"); // the failure line's device time
+    QTest::addColumn<QString>("strCard");
+    QTest::newRow("match") << "match"
+                           << "Alpha/Front"
+                           << "2026-03-01 08:00:15"
+                           << "CARD0001";
+    QTest::newRow("none") << "none"
+                          << "Alpha/Side"
+                          << "2026-03-01 08:00:15"
+                          << "CARD0001";
+    QTest::newRow("locked") << "locked"
+                            << "Alpha/Front"
+                            << "2026-03-01 08:00:15"
+                            << "CARD0001";
+    QTest::newRow("two requests at one door") << "two"
+                                              << "Alpha/Front"
+                                              << "2026-03-01 08:00:15"
+                                              << "CARD0001";
+    QTest::newRow("pushed out") << "pushed"
+                                << "Alpha/Front"
+                                << "2026-03-01 08:00:15"
+                                << "CARD0001";
+    QTest::newRow("request still in the hand-over") << "queued"
+                                                    << "Alpha/Front"
+                                                    << "2026-03-01 08:00:15"
+                                                    << "CARD0001";
 }
 
 void TestEventList::ignoreMatching()
 {
     QFETCH(QString, strCase);
+    QFETCH(QString, strDoor);
+    QFETCH(QString, strTime);
+    QFETCH(QString, strCard);
     Page_t page;
     const QString strIgnore = QObject::tr("Ignore Remote Verification");
     EventListInfo_t stuRequest =
@@ -514,8 +541,10 @@ void TestEventList::ignoreMatching()
         page.Send(stuRequest);
     }
     if (strCase == "two") {
+        // A second request at the same door, newer, with another card.
         EventListInfo_t stuSecond = stuRequest;
         stuSecond.strDeviceTime = "2026-03-01 08:59:50";
+        stuSecond.strCardNo = "CARD0002";
         page.Send(stuSecond);
     }
     if (strCase == "pushed") {
@@ -525,17 +554,22 @@ void TestEventList::ignoreMatching()
     if (strCase == "locked")
         page.pPage->OnLockEventInfo();
     const int iSeq = page.pPage->EventSeq();
-    page.pPage->OnRemoteIgnore(strCase == "none" ? "Alpha/Side" : "Alpha/Front");
+    LinkEventInfo_t stuIgnored;
+    stuIgnored.iUniqueID = stuRequest.iUniqueID;
+    stuIgnored.iNo = stuRequest.iNo;
+    stuIgnored.strDoorName = strDoor;
+    stuIgnored.strEventTime = stuRequest.strDeviceTime;
+    stuIgnored.dtArrival = QDateTime::fromString(stuRequest.strDeviceTime, "yyyy-MM-dd hh:mm:ss");
+    stuIgnored.strCardNo = "CARD0001";
+    stuIgnored.bRemote = true;
+    page.pPage->OnRemoteIgnoreRequest(stuIgnored);
     QCoreApplication::processEvents();
     page.pPage->ApplyPendingEventLines();
-    if (strCase != "match" && strCase != "two" && strCase != "queued") {
-        QCOMPARE(page.pPage->EventSeq(), iSeq);
-        return;
-    }
+    // The request's own line, when it still waited in the hand-over, comes before its failure.
     QCOMPARE(page.pPage->EventSeq(), iSeq + iQueued + 1);
     const EventListInfo_t stuFailed = page.pPage->StoredEventLines().last();
-    QCOMPARE(stuFailed.strDeviceTime,
-             QString(strCase == "two" ? "2026-03-01 09:00:05" : "2026-03-01 08:00:15"));
+    QCOMPARE(stuFailed.strDeviceTime, strTime);
+    QCOMPARE(stuFailed.strDoorName, strDoor);
     QCOMPARE(stuFailed.iLevel, 1);
     QCOMPARE(stuFailed.iEventType, int(ACS_EVENT_REMOTE_VERIFY_FAILED));
     QCOMPARE(stuFailed.strDescription,
@@ -543,7 +577,7 @@ void TestEventList::ignoreMatching()
     QVERIFY(!stuFailed.bLinked && !stuFailed.bHasPicture && !stuFailed.bPersonEvent);
     QVERIFY(stuFailed.strPicturePath.empty());
     QCOMPARE(page.pModel->item(0, 2)->foreground().color(), QColor(214, 107, 0));
-    QCOMPARE(page.SavedRecords().back().strCardNo, std::string("CARD0001"));
+    QCOMPARE(page.SavedRecords().back().strCardNo, strCard.toStdString());
 }
 
 void TestEventList::linkButtonRights_data()
@@ -661,7 +695,8 @@ void TestEventList::recordsOfEventsTakenAtShutdown()
     page.fixture.Site()->DeviceManager()->SetCallLogEnabled(false);
     page.pPage->OnUpdateACSDataDB();
     pLogic->ClearSavedRecords();
-    QCOMPARE(AlarmEventManager::Instance()->ListenerCount(), 1);
+    // The page and its event pop-up.
+    QCOMPARE(AlarmEventManager::Instance()->ListenerCount(), 2);
 
     // Cards "S<thread><index of 7 digits>" name each event.
     auto cardOf = [](int t, int i) {

@@ -40,6 +40,8 @@ ACSMainControl::~ACSMainControl()
     ReleaseFaceData();
     // Host threads stop calling in first; what they queued for the page before that is then
     // delivered while every part of the page still stands, so that no line misses its record.
+    // The pop-up listens for the page: it stops before the page does.
+    StopEventPopup();
     if (m_bInit)
         AlarmEventManager::Instance()->RemoveListener(this);
     if (m_stuHost.m_pACSLogicManager)
@@ -53,6 +55,7 @@ ACSMainControl::~ACSMainControl()
     m_pGroupTreeModel = nullptr;
     delete m_pRegionTreeModel;
     m_pRegionTreeModel = nullptr;
+    DeleteEventPopup();
     if (m_stuHost.m_pACSLogicManager) {
         m_stuHost.m_pACSLogicManager->CancelHandle(0);
         m_stuHost.m_pACSLogicManager->ReleaseHandle(0);
@@ -94,6 +97,7 @@ void ACSMainControl::Init(ManagerList* pManagerList)
     if (m_bInit)
         return;
     m_bInit = true;
+    InitEventPopup();
     InitUi(pManagerList);
     InitRecordConnections();
     InitPageControls();

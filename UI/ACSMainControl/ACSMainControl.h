@@ -5,6 +5,7 @@
 #include "ACSMainControl/EventListRules.h"
 #include "ACSMainControl/EventRecords.h"
 #include "ACSMainControl/doorboard/DoorBoardTypes.h"
+#include "ACSMainControl/eventpopup/LinkEventInfo.h"
 #include "KorvLogic/DeviceTypes.h"
 #include "KorvLogic/IACSLogicManager.h"
 #include "KorvLogic/IKorvLogicObserver.h"
@@ -34,6 +35,7 @@ class CustomSplit;
 class DrawCardInfo;
 class DrawUserFaceDataInfo;
 class EntranceGuardWidget;
+class EventLinkVideo;
 class EventListItemDelegate;
 class ISdkModule;
 class QKeyEvent;
@@ -255,8 +257,9 @@ public:
     int OpenCommandKindOf(int64_t iUniqueID, int iNo) const;
 
 public slots:
-    void OnOpenDoor(int iNo, int64_t iUniqueID);
-    void OnCloseDoor(int iNo, int64_t iUniqueID);
+    // 0 when the logic service took the command.
+    int OnOpenDoor(int iNo, int64_t iUniqueID);
+    int OnCloseDoor(int iNo, int64_t iUniqueID);
     void OnLiveDoor(int iNo, int64_t iUniqueID);
     void OnACSClicked(int iNo, int64_t iUniqueID);
     void OnACSDoubleClicked(int iNo, int64_t iUniqueID);
@@ -710,7 +713,20 @@ private:
     std::atomic<int64_t> m_iFaceDevice{0};
     std::vector<QString> m_vecFaceUserIDs;
 
-    // Event pop-up (eventpopup/).
+    // Event pop-up (eventpopup/, ACSMainControlEventPopup.cpp).
+public:
+    EventLinkVideo* GetEventLinkVideo() const { return m_pEventLinkVideo; }
+
+public slots:
+    // The failure line of an ignored request, made from the request itself.
+    void OnRemoteIgnoreRequest(const LinkEventInfo_t& stuInfo);
+
+private:
+    void InitEventPopup();
+    // Takes no more requests (the page's shutdown starts with it).
+    void StopEventPopup();
+    void DeleteEventPopup();
+    EventLinkVideo* m_pEventLinkVideo = nullptr;
 
     // Notifications.
 public slots:

@@ -141,22 +141,22 @@ ACSMainControl::PendingDoorCommand_t ACSMainControl::TakePendingCommand(bool bOp
     return stuCommand;
 }
 
-void ACSMainControl::OnOpenDoor(int iNo, int64_t iUniqueID)
+int ACSMainControl::OnOpenDoor(int iNo, int64_t iUniqueID)
 {
     {
         kest::DLockGuard lock(m_mutexDoorCommands);
         m_iDoorCommandContext = DOOR_COMMAND_SINGLE;
     }
-    SendDoorCommand(true, iUniqueID, iNo, DOOR_COMMAND_SINGLE, QString());
+    return SendDoorCommand(true, iUniqueID, iNo, DOOR_COMMAND_SINGLE, QString()) ? 0 : -1;
 }
 
-void ACSMainControl::OnCloseDoor(int iNo, int64_t iUniqueID)
+int ACSMainControl::OnCloseDoor(int iNo, int64_t iUniqueID)
 {
     {
         kest::DLockGuard lock(m_mutexDoorCommands);
         m_iDoorCommandContext = DOOR_COMMAND_SINGLE;
     }
-    SendDoorCommand(false, iUniqueID, iNo, DOOR_COMMAND_SINGLE, QString());
+    return SendDoorCommand(false, iUniqueID, iNo, DOOR_COMMAND_SINGLE, QString()) ? 0 : -1;
 }
 
 void ACSMainControl::OnLiveDoor(int, int64_t) {}

@@ -121,7 +121,7 @@ int ACSMainControl::OnACSEventOccur(const AlarmEvent_t& stuEvent)
         const bool bLayout = pSchemes->GetLinkLayout(stuEvent, stuLayout) == 0;
         const bool bEnabled = pSchemes->IsLinkEnabled(stuEvent);
         bool bAnyLinked = false;
-        for (const LinkChannel_t& stuChannel : stuLayout.vecChannels)
+        for (const LinkChannel_t& stuChannel : stuLayout.mapChannel)
             bAnyLinked = bAnyLinked || stuChannel.bLinked;
         stuLine.bLinked = bLayout && bAnyLinked && bEnabled;
     }

@@ -75,6 +75,17 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/collect/DrawUserFaceDataInfo.ui
 
     # Event pop-up (eventpopup/)
+    ${PELMORA_UI_DIR}/eventpopup/LinkEventInfo.h
+    ${PELMORA_UI_DIR}/eventpopup/VerifyQueue.h
+    ${PELMORA_UI_DIR}/eventpopup/VerifyQueue.cpp
+    ${PELMORA_UI_DIR}/eventpopup/EventPersonInfo.h
+    ${PELMORA_UI_DIR}/eventpopup/EventPersonInfo.cpp
+    ${PELMORA_UI_DIR}/eventpopup/EventPersonInfo.ui
+    ${PELMORA_UI_DIR}/eventpopup/EventLinkVideo.h
+    ${PELMORA_UI_DIR}/eventpopup/EventLinkVideo.cpp
+    ${PELMORA_UI_DIR}/eventpopup/EventLinkVideoPlay.cpp
+    ${PELMORA_UI_DIR}/eventpopup/EventLinkVideo.ui
+    ${PELMORA_UI_DIR}/ACSMainControlEventPopup.cpp
 
 )
 include(${PELMORA_UI_DIR}/doorboard/sources.cmake)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "SysCommon/ListenerRegistry.h"
+#include "SysCommon/WndSplitInfo.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -23,6 +25,7 @@ struct AlarmEvent_t
     int64_t nUtcTime = 0;
     QByteArray baRawData; // device payload
 };
+Q_DECLARE_METATYPE(AlarmEvent_t)
 
 // Listener of the alarm-event manager; called on the manager's thread.
 class IACSAlarmEventListener
@@ -65,18 +68,20 @@ struct LinkDoorAction_t
 // The channel linked to one window of a linked layout.
 struct LinkChannel_t
 {
-    QString strChannelID;
-    int iPreset = 0;
-    int iStreamType = 1;
-    int iPlayTime = 0;
+    QString strChannelID;     // for an e-map, its first "$"-part is the map id
+    int32_t iPreset = -1;     // 0 or less: none
+    int32_t iStreamType = -1; // 1 main stream, -2 an e-map; 0 applies no preset
+    bool bEnable = true;
     bool bLinked = false;
+    int32_t iPlayTime = 20; // seconds; 0 or less: not opened
 };
 
-// The alarm scheme's video layout for an event.
+// The alarm scheme's video layout for an event: the split and the channel of each window (a
+// window without an entry is closed).
 struct LinkLayout_t
 {
-    int iSplit = 1;
-    QVector<LinkChannel_t> vecChannels;
+    tagSplitInfo stSplitInfo;
+    QMap<int, LinkChannel_t> mapChannel;
 };
 
 // Listener of changes to the alarm schemes.
@@ -122,3 +127,9 @@ private:
     QMap<int, Scheme_t> m_mapSchemes;
     SysCommon::ListenerRegistry<IAlarmSchemeListener*> m_listeners;
 };
+
+namespace AlarmSchemeCommon {
+// Whether the alarm scheme treats events of that code as alarms of a channel (external alarm,
+// chassis intrusion, break-in alarms).
+bool IsChannelAlarm(int iEventType);
+} // namespace AlarmSchemeCommon

@@ -104,3 +104,21 @@ void AlarmSchemeManager::NotifySchemeChanged()
 {
     m_listeners.ForEach([](IAlarmSchemeListener* p) { p->OnAlarmSchemeChanged(); });
 }
+
+namespace AlarmSchemeCommon {
+
+bool IsChannelAlarm(int iEventType)
+{
+    switch (iEventType) {
+    case 2:   // external alarm
+    case 22:  // chassis intruded
+    case 177: // break-in alarms
+    case 178:
+    case 179:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace AlarmSchemeCommon

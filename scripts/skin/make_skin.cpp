@@ -14,9 +14,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-#include <functional>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -935,6 +935,9 @@ QByteArray ReadmeText(QStringList listFiles)
 
 // Video windows' menu icons (video_skin.cpp).
 void WriteVideoSkin(const std::function<void(const QString&, const QImage&)>& fnSavePng);
+// popup_skin.cpp
+void WritePopupSkin(const std::function<void(const QString&, const QImage&)>& fnSavePng,
+                    const std::function<void(const QString&, const QByteArray&)>& fnSaveFile);
 
 int main(int argc, char** argv)
 {
@@ -997,6 +1000,8 @@ int main(int argc, char** argv)
     WriteVideoSkin([&strRoot](const QString& strRelative, const QImage& img) {
         SavePng(strRoot, strRelative, img);
     });
+    WritePopupSkin([&](const QString& s, const QImage& i) { SavePng(strRoot, s, i); },
+                   [&](const QString& s, const QByteArray& d) { SaveFile(strRoot, s, d); });
     SaveFile(strRoot, QStringLiteral("README.md"), ReadmeText(s_listWritten));
 
     if (s_bFailed)

@@ -1,0 +1,51 @@
+#include "ACSMainControl/ACSMainControl.h"
+
+#include "ACSMainControl/EventListRules.h"
+#include "ACSMainControl/eventpopup/EventLinkVideo.h"
+
+void ACSMainControl::InitEventPopup()
+{
+    if (m_pEventLinkVideo)
+        return;
+    m_pEventLinkVideo = new EventLinkVideo(this);
+    m_pEventLinkVideo->Init(AlarmEventManager::Instance(), AlarmSchemeManager::Instance());
+    m_pEventLinkVideo->SetDoorOpener(
+        [this](int64_t iUniqueID, int iNo) { return OnOpenDoor(iNo, iUniqueID); });
+    connect(m_pEventLinkVideo, SIGNAL(SignalRemoteIgnoreRequest(LinkEventInfo_t)), this,
+            SLOT(OnRemoteIgnoreRequest(const LinkEventInfo_t&)), Qt::QueuedConnection);
+}
+
+void ACSMainControl::StopEventPopup()
+{
+    if (m_pEventLinkVideo)
+        m_pEventLinkVideo->Uninit();
+}
+
+void ACSMainControl::DeleteEventPopup()
+{
+    delete m_pEventLinkVideo;
+    m_pEventLinkVideo = nullptr;
+}
+
+void ACSMainControl::OnRemoteIgnoreRequest(const LinkEventInfo_t& stuInfo)
+{
+    // The request itself, not the newest list line of its door: two requests at one door each
+    // keep their own card, and a line pushed out of the list or hidden by the lock still counts.
+    // The request's own line may still wait in the hand-over: it goes first.
+    FinishHandOver();
+    EventListInfo_t stuRequest;
+    stuRequest.iUniqueID = stuInfo.iUniqueID;
+    stuRequest.iNo = stuInfo.iNo;
+    QString strName;
+    EventRecords::NameByUniqueID(m_stuHost.m_pDeviceManager, stuInfo.iNo, stuInfo.iUniqueID,
+                                 stuRequest.iChannelID, strName, false);
+    stuRequest.iEventType = ACS_EVENT_IGNORE_REMOTE_VERIFICATION;
+    stuRequest.nPersonCode = stuInfo.nPersonCode;
+    stuRequest.strEventTime = EventRecords::LocalTimeText(stuInfo.dtArrival);
+    stuRequest.strDeviceTime = stuInfo.strEventTime;
+    stuRequest.strDoorName = stuInfo.strDoorName;
+    stuRequest.strCardNo = stuInfo.strCardNo;
+    stuRequest.strSourceID = stuInfo.strRecordKey.toStdString();
+    EventListInfo_t stuLine = EventListRules::RemoteVerifyFailedLine(stuRequest);
+    emit SignalLoadDoorEventInfo(stuLine);
+}
