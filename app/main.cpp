@@ -2,9 +2,9 @@
 
 #include "DemoCollect.h"
 #include "DemoHostWindow.h"
+#include "DemoPopup.h"
 #include "DemoRecording.h"
 #include "DemoVideo.h"
-#include "DemoPopup.h"
 
 #include "LumGUI/LumGUI.h"
 #include "LumPluginAPI/IAbstractUI.h"
