@@ -10,6 +10,7 @@
 #include "KorvModel/GroupTreeModel.h"
 #include "KorvModel/RegionTreeModel.h"
 #include "KorvModel/TreeItemRoles.h"
+#include "LumGUI/LumMenu.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -83,10 +84,7 @@ public:
             pSwitch = page.findChild<QPushButton*>(QStringLiteral("btnTreeChange"));
         }
         // The tree area's rectangle in the page's coordinates.
-        QRect TreeArea() const
-        {
-            return QRect(pArea->mapTo(&page, QPoint(0, 0)), pArea->size());
-        }
+        QRect TreeArea() const { return QRect(pArea->mapTo(&page, QPoint(0, 0)), pArea->size()); }
         EntranceGuardGraphics* Board() const
         {
             return page.GetEntranceGuardWidget()->GetGraphicsView()->CurrentGraphics();
@@ -104,6 +102,12 @@ public:
     };
 
 private slots:
+    // Right clicks open menus now; these tests close them unseen.
+    void initTestCase()
+    {
+        LumGUI::LumMenu::SetExecHook([](LumGUI::LumMenu*, const QPoint&) { return nullptr; });
+    }
+    void cleanupTestCase() { LumGUI::LumMenu::SetExecHook(nullptr); }
     void initAcsDeviceList();
     void treesOverTheArea();
     void leftClicks_data();

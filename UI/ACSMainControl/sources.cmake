@@ -35,6 +35,13 @@ set(PELMORA_UI_SOURCES
     # Video area, window menu, splits, recording
 
     # Tree menus, group and region management, device details
+    ${PELMORA_UI_DIR}/TreeMenuRules.h
+    ${PELMORA_UI_DIR}/TreeMenuRules.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlTreeMenus.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlGroups.cpp
+    ${PELMORA_UI_DIR}/DeviceDetailedInfo.h
+    ${PELMORA_UI_DIR}/DeviceDetailedInfo.cpp
+    ${PELMORA_UI_DIR}/DeviceDetailedInfo.ui
 
     # Collected card and face data (collect/)
 

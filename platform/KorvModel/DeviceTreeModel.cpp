@@ -185,10 +185,10 @@ QStandardItem* DeviceTreeModel::InsertFolder(int64_t iID, int64_t iParentID,
 {
     if (m_hashItems.contains(qMakePair(FolderKind(), static_cast<qint64>(iID))))
         return nullptr;
-    QStandardItem* pParent = iParentID == -1 ? invisibleRootItem()
-                                             : m_hashItems.value(qMakePair(FolderKind(),
-                                                                           static_cast<qint64>(iParentID)),
-                                                                 nullptr);
+    QStandardItem* pParent =
+        iParentID == -1
+            ? invisibleRootItem()
+            : m_hashItems.value(qMakePair(FolderKind(), static_cast<qint64>(iParentID)), nullptr);
     if (!pParent)
         return nullptr;
     QStandardItem* pItem = NewItem(QString::fromStdString(strName), FolderKind(), iID);
@@ -202,7 +202,8 @@ QStandardItem* DeviceTreeModel::InsertFolder(int64_t iID, int64_t iParentID,
 
 void DeviceTreeModel::RemoveNodes(int iNodeType, int64_t iID)
 {
-    QStandardItem* pItem = m_hashItems.value(qMakePair(iNodeType, static_cast<qint64>(iID)), nullptr);
+    QStandardItem* pItem =
+        m_hashItems.value(qMakePair(iNodeType, static_cast<qint64>(iID)), nullptr);
     if (!pItem)
         return;
     QStandardItem* pParent = pItem->parent() ? pItem->parent() : invisibleRootItem();
@@ -211,7 +212,8 @@ void DeviceTreeModel::RemoveNodes(int iNodeType, int64_t iID)
 
 void DeviceTreeModel::SetNodeText(int iNodeType, int64_t iID, const QString& strText)
 {
-    QStandardItem* pItem = m_hashItems.value(qMakePair(iNodeType, static_cast<qint64>(iID)), nullptr);
+    QStandardItem* pItem =
+        m_hashItems.value(qMakePair(iNodeType, static_cast<qint64>(iID)), nullptr);
     if (!pItem || pItem->text() == strText)
         return;
     pItem->setText(strText);

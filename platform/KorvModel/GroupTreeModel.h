@@ -7,7 +7,6 @@
 
 namespace KorvModel {
 
-
 // The group tree: groups holding sub-groups, devices and e-maps (a group's other ids); a device
 // holds its door and video channels. Devices in no group sit at the top level after the groups.
 class GroupTreeModel : public DeviceTreeModel

@@ -7,7 +7,6 @@
 
 namespace KorvModel {
 
-
 // The region tree: regions holding sub-regions, channels (their members) and e-maps (their
 // other ids). A channel node carries the device type of its device.
 class RegionTreeModel : public DeviceTreeModel
