@@ -298,7 +298,7 @@ KorvLogic::IDevice* SimDeviceManager::GetDevice(int64_t iUniqueID)
     m_calls.Add("GetDevice", iUniqueID);
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_mapDevices.find(iUniqueID);
-    if (it == m_mapDevices.end())
+    if (it == m_mapDevices.end() || m_setNoObject.count(iUniqueID))
         return nullptr;
     return new SimDeviceObject(it->second, m_setNullTexts.count(iUniqueID) > 0, m_pOutstanding);
 }
@@ -607,6 +607,15 @@ void SimDeviceManager::SetNullTexts(int64_t iUniqueID, bool bNull)
         m_setNullTexts.insert(iUniqueID);
     else
         m_setNullTexts.erase(iUniqueID);
+}
+
+void SimDeviceManager::SetNoDeviceObject(int64_t iUniqueID, bool bNone)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (bNone)
+        m_setNoObject.insert(iUniqueID);
+    else
+        m_setNoObject.erase(iUniqueID);
 }
 
 bool SimDeviceManager::ForceFolderParent(bool bRegion, int64_t iID, int64_t iParentID)

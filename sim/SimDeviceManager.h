@@ -87,6 +87,8 @@ public:
     void SetRefuseRemoveEmap(int64_t iID, bool bRefuse);
     // The device object of that device answers null for every text.
     void SetNullTexts(int64_t iUniqueID, bool bNull);
+    // GetDevice answers null for that device, though the device is known.
+    void SetNoDeviceObject(int64_t iUniqueID, bool bNone);
     // Give the host's data what a site file may not hold, e.g. a circle of parents or maps.
     bool ForceFolderParent(bool bRegion, int64_t iID, int64_t iParentID);
     bool ForceEmapChildren(int64_t iID, const std::vector<int64_t>& vecChildren);
@@ -145,6 +147,7 @@ private:
     std::set<std::string> m_setRefusedNames;
     std::set<int64_t> m_setRefusedEmaps;
     std::set<int64_t> m_setNullTexts;
+    std::set<int64_t> m_setNoObject;
     std::vector<SimEmap_t> m_vecEmaps;
     std::set<int64_t> m_setFailDeviceInfo;
     std::set<int64_t> m_setFailChannelInfo;
