@@ -393,6 +393,10 @@ int SimDeviceManager::GetGroupMemberIDs(int64_t iID, std::vector<int64_t>& vecID
 {
     m_calls.Add("GetGroupMemberIDs", iID);
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_setFailGroupMembers.count(iID)) {
+        vecIDs.clear();
+        return -1;
+    }
     return MemberIDs(m_groups, iID, vecIDs);
 }
 
@@ -461,6 +465,10 @@ int SimDeviceManager::GetRegionMemberIDs(int64_t iID, std::vector<int64_t>& vecI
 {
     m_calls.Add("GetRegionMemberIDs", iID);
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_setFailRegionMembers.count(iID)) {
+        vecIDs.clear();
+        return -1;
+    }
     return MemberIDs(m_regions, iID, vecIDs);
 }
 
@@ -616,6 +624,16 @@ void SimDeviceManager::SetNoDeviceObject(int64_t iUniqueID, bool bNone)
         m_setNoObject.insert(iUniqueID);
     else
         m_setNoObject.erase(iUniqueID);
+}
+
+void SimDeviceManager::SetFailMemberRead(bool bRegion, int64_t iID, bool bFail)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::set<int64_t>& setFail = bRegion ? m_setFailRegionMembers : m_setFailGroupMembers;
+    if (bFail)
+        setFail.insert(iID);
+    else
+        setFail.erase(iID);
 }
 
 bool SimDeviceManager::ForceFolderParent(bool bRegion, int64_t iID, int64_t iParentID)

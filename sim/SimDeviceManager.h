@@ -89,6 +89,8 @@ public:
     void SetNullTexts(int64_t iUniqueID, bool bNull);
     // GetDevice answers null for that device, though the device is known.
     void SetNoDeviceObject(int64_t iUniqueID, bool bNone);
+    // GetGroupMemberIDs (bRegion: GetRegionMemberIDs) answers -1 for that folder.
+    void SetFailMemberRead(bool bRegion, int64_t iID, bool bFail);
     // Give the host's data what a site file may not hold, e.g. a circle of parents or maps.
     bool ForceFolderParent(bool bRegion, int64_t iID, int64_t iParentID);
     bool ForceEmapChildren(int64_t iID, const std::vector<int64_t>& vecChildren);
@@ -148,6 +150,8 @@ private:
     std::set<int64_t> m_setRefusedEmaps;
     std::set<int64_t> m_setNullTexts;
     std::set<int64_t> m_setNoObject;
+    std::set<int64_t> m_setFailGroupMembers;
+    std::set<int64_t> m_setFailRegionMembers;
     std::vector<SimEmap_t> m_vecEmaps;
     std::set<int64_t> m_setFailDeviceInfo;
     std::set<int64_t> m_setFailChannelInfo;

@@ -540,6 +540,8 @@ private:
 
     QPointer<DeviceDetailedInfo> m_pDeviceDetailedInfo;
 
+    friend class TestTreeMenus;
+
     // Group and region management (ACSMainControlGroups.cpp).
 public:
     void NewGroup(int64_t iParentID);

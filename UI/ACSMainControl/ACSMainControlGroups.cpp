@@ -288,6 +288,9 @@ void ACSMainControl::DeleteFolder(bool bRegion, int64_t iID)
         LumGUI::LumMessageBox::BUTTON_OK | LumGUI::LumMessageBox::BUTTON_CANCEL);
     if (!pGuard || iAnswer != LumGUI::LumMessageBox::BUTTON_OK || !m_stuHost.m_pDeviceManager)
         return;
+    // What was confirmed was an empty folder; the box's loop may have changed that.
+    if (ReadFolder(m_stuHost.m_pDeviceManager, bRegion, iID, stuFolder) != 0 || !stuFolder.bEmpty)
+        return;
     if (bRegion)
         m_stuHost.m_pDeviceManager->RemoveRegion(iID);
     else

@@ -328,10 +328,14 @@ void ACSMainControl::OnEmapMenuAction(int64_t iEmapID, int iCode, const QModelIn
     switch (iCode) {
     case MENU_EMAP_DELETE: {
         QPointer<ACSMainControl> pGuard(this);
+        const QPersistentModelIndex node(index);
+        const bool bGuardNode = index.isValid();
         const int iAnswer = LumGUI::LumMessageBox::ShowInformation(
             this, tr("Prompt"), tr("Are you sure to delete the map?"),
             LumGUI::LumMessageBox::BUTTON_OK | LumGUI::LumMessageBox::BUTTON_CANCEL);
-        if (pGuard && iAnswer == LumGUI::LumMessageBox::BUTTON_OK)
+        // The map may have left the tree while the box was open.
+        if (pGuard && iAnswer == LumGUI::LumMessageBox::BUTTON_OK &&
+            (!bGuardNode || node.isValid()))
             DeleteEmap(iEmapID);
         break;
     }
