@@ -33,6 +33,7 @@ class CustomSplit;
 class DeviceDetailedInfo;
 class EntranceGuardWidget;
 class EventListItemDelegate;
+class FolderNames;
 class QLabel;
 class QSliceBar;
 class QStandardItem;
@@ -575,9 +576,13 @@ private:
     void CreateFolderIfUnique(bool bRegion, int64_t iParentID, const QString& strName);
     bool IsFolderNameUnique(bool bRegion, int64_t iParentID, const QString& strName);
     bool IsNameUniqueInFolder(bool bRegion, int64_t iFolderID, const QString& strName);
+    FolderNames* FolderNameIndex();
     void DeleteFolder(bool bRegion, int64_t iID);
 
     QString m_strNewGroupName;
+    // Made at the first name check; shared so that its type stays unknown to the page's other
+    // sources.
+    std::shared_ptr<FolderNames> m_pFolderNames;
 
     // Collected card data (ACSMainControlCollect.cpp).
 

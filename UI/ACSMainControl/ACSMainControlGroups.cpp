@@ -1,5 +1,6 @@
 #include "ACSMainControl/ACSMainControl.h"
 
+#include "ACSMainControl/FolderNames.h"
 #include "KorvComponent/GroupTreeCtrl.h"
 #include "KorvLogic/IDeviceManager.h"
 #include "KorvModel/TreeItemRoles.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QStandardItem>
 #include <QTextCodec>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -55,23 +55,6 @@ int ReadFolder(KorvLogic::IDeviceManager* pDevices, bool bRegion, int64_t iID, F
         return -1;
     stuOut = FolderOf(stuInfo);
     return 0;
-}
-
-std::vector<Folder_t> AllFolders(KorvLogic::IDeviceManager* pDevices, bool bRegion)
-{
-    std::vector<Folder_t> vecFolders;
-    if (bRegion) {
-        std::vector<RegionInfo_t> vecInfos;
-        pDevices->GetAllRegions(vecInfos);
-        for (const RegionInfo_t& stuInfo : vecInfos)
-            vecFolders.push_back(FolderOf(stuInfo));
-    } else {
-        std::vector<GroupInfo_t> vecInfos;
-        pDevices->GetAllGroups(vecInfos);
-        for (const GroupInfo_t& stuInfo : vecInfos)
-            vecFolders.push_back(FolderOf(stuInfo));
-    }
-    return vecFolders;
 }
 
 // The top-level folder above iID, walking up parent by parent; false when a record is missing
@@ -154,8 +137,11 @@ void ACSMainControl::CreateFolderIfUnique(bool bRegion, int64_t iParentID, const
                     : tr("Duplicate Group name, failed to create!"));
         return;
     }
-    // The tree model shows the new node, or reports the host's refusal.
+    // The tree model shows the new node, or reports the host's refusal. The next check reads
+    // the folders anew, also before the host's message about this one has arrived.
     const std::string strUtf8 = strName.toStdString();
+    if (FolderNames* pNames = FolderNameIndex())
+        pNames->Forget(bRegion);
     if (bRegion)
         pDevices->CreateRegion(iParentID, strUtf8.c_str());
     else
@@ -200,60 +186,24 @@ bool ACSMainControl::GetTopRegionInfo(int64_t iRegionID, RegionInfo_t& stuOut)
     return pDevices->GetRegionInfo(stuTop.iID, stuOut) == 0;
 }
 
+FolderNames* ACSMainControl::FolderNameIndex()
+{
+    if (!m_pFolderNames && m_stuHost.m_pDeviceManager)
+        m_pFolderNames = std::make_shared<FolderNames>(m_stuHost.m_pDeviceManager);
+    return m_pFolderNames.get();
+}
+
 bool ACSMainControl::IsFolderNameUnique(bool bRegion, int64_t iParentID, const QString& strName)
 {
-    KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
-    if (!pDevices)
-        return true;
     // Names compare as their UTF-8 bytes: exact, case-sensitive, untrimmed.
-    const std::string strUtf8 = strName.toStdString();
-    if (iParentID == -1) {
-        for (const Folder_t& stuFolder : AllFolders(pDevices, bRegion)) {
-            if (stuFolder.iParentID == -1 && stuFolder.strName == strUtf8)
-                return false;
-        }
-        return true;
-    }
-    Folder_t stuTop;
-    if (!TopFolder(pDevices, bRegion, iParentID, stuTop))
-        return true;
-    if (stuTop.strName == strUtf8)
-        return false;
-    return IsNameUniqueInFolder(bRegion, stuTop.iID, strName);
+    FolderNames* pNames = FolderNameIndex();
+    return !pNames || pNames->IsUnique(bRegion, iParentID, strName.toStdString());
 }
 
 bool ACSMainControl::IsNameUniqueInFolder(bool bRegion, int64_t iFolderID, const QString& strName)
 {
-    KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
-    if (!pDevices)
-        return true;
-    // One read of every folder, then a walk down from iFolderID that visits each folder once,
-    // so that a circle in the host's data ends the walk and deep trees cost no stack.
-    const std::vector<Folder_t> vecFolders = AllFolders(pDevices, bRegion);
-    std::unordered_map<int64_t, size_t> mapIndex;
-    mapIndex.reserve(vecFolders.size());
-    for (size_t i = 0; i < vecFolders.size(); ++i)
-        mapIndex.emplace(vecFolders[i].iID, i);
-    const auto itStart = mapIndex.find(iFolderID);
-    if (itStart == mapIndex.end())
-        return true;
-    const std::string strUtf8 = strName.toStdString();
-    std::unordered_set<int64_t> setSeen{iFolderID};
-    std::vector<size_t> vecStack{itStart->second};
-    while (!vecStack.empty()) {
-        const Folder_t& stuFolder = vecFolders[vecStack.back()];
-        vecStack.pop_back();
-        for (int64_t iChild : stuFolder.setChildIDs) {
-            const auto it = mapIndex.find(iChild);
-            if (it == mapIndex.end())
-                continue;
-            if (vecFolders[it->second].strName == strUtf8)
-                return false;
-            if (setSeen.insert(iChild).second)
-                vecStack.push_back(it->second);
-        }
-    }
-    return true;
+    FolderNames* pNames = FolderNameIndex();
+    return !pNames || pNames->IsUniqueBelow(bRegion, iFolderID, strName.toStdString());
 }
 
 void ACSMainControl::DeleteGroup(int64_t iGroupID)

@@ -42,6 +42,8 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/DeviceDetailedInfo.h
     ${PELMORA_UI_DIR}/DeviceDetailedInfo.cpp
     ${PELMORA_UI_DIR}/DeviceDetailedInfo.ui
+    ${PELMORA_UI_DIR}/FolderNames.h
+    ${PELMORA_UI_DIR}/FolderNames.cpp
 
     # Collected card and face data (collect/)
 
