@@ -116,6 +116,7 @@ private slots:
     void pageDestroyedInNestedLoop();
     void uniqueNames_data();
     void uniqueNames();
+    void uniqueNamesFollowHost();
     void creation_data();
     void creation();
     void creationInPlaceAndRefused();
@@ -738,6 +739,24 @@ void TestTreeMenus::uniqueNames()
         bUnique = region ? c.pPage->IsNameUniqueInRegion(id, name)
                          : c.pPage->IsNameUniqueInGroup(id, name);
     QTEST(bUnique, "unique");
+}
+
+void TestTreeMenus::uniqueNamesFollowHost()
+{
+    // Another client changes the folders; the host tells the page from its own thread.
+    Console c;
+    QVERIFY(c.pPage->IsGroupNameUnique(1, QStringLiteral("Gate")));
+    QVERIFY(!c.pPage->IsGroupNameUnique(1, QStringLiteral("Wing")));
+    QVERIFY(c.pPage->IsRegionNameUnique(-1, QStringLiteral("Gate")));
+    QCOMPARE(c.Devices()->CreateGroup(2, "Gate"), 0);
+    QTRY_VERIFY(!c.pPage->IsGroupNameUnique(1, QStringLiteral("Gate")));
+    QCOMPARE(c.Devices()->SetGroupName(2, "West"), 0);
+    QTRY_VERIFY(c.pPage->IsGroupNameUnique(1, QStringLiteral("Wing")));
+    QVERIFY(!c.pPage->IsGroupNameUnique(1, QStringLiteral("West")));
+    QCOMPARE(c.Devices()->CreateRegion(-1, "Gate"), 0);
+    QTRY_VERIFY(!c.pPage->IsRegionNameUnique(-1, QStringLiteral("Gate")));
+    QCOMPARE(c.Devices()->RemoveRegion(4), 0);
+    QTRY_VERIFY(c.pPage->IsRegionNameUnique(-1, QStringLiteral("Spare")));
 }
 
 void TestTreeMenus::creation_data()
