@@ -130,10 +130,14 @@ void ACSMainControl::ShowGroupMenu(int64_t iID, QVector<int64_t> vecIDs, QModelI
     if (pDevices)
         iMemberResult = bGroupTree ? pDevices->GetGroupMemberIDs(iID, vecMembers)
                                    : pDevices->GetRegionMemberIDs(iID, vecMembers);
-    std::vector<QStandardItem*> vecVisible;
-    if (pTree)
+    // The visible items are counted only when nothing else has decided: under a big folder
+    // they are the whole subtree.
+    bool bDelete = FolderDeletable(iID, iMemberResult, vecMembers.size(), 0);
+    if (bDelete && pTree) {
+        std::vector<QStandardItem*> vecVisible;
         pTree->GetVisibleItem(index, vecVisible);
-    const bool bDelete = FolderDeletable(iID, iMemberResult, vecMembers.size(), vecVisible.size());
+        bDelete = FolderDeletable(iID, iMemberResult, vecMembers.size(), vecVisible.size());
+    }
     const QPersistentModelIndex node(index);
     const int iCode = RunTreeMenu(FolderMenu(bGroupTree, bDelete));
     // Host messages in the menu's loop may have taken the node away.
