@@ -108,6 +108,7 @@ private slots:
 
     void menus_data();
     void menus();
+    void rightClickOnTheTree();
     void dispatch_data();
     void dispatch();
     void nodeChangesInNestedLoop_data();
@@ -241,6 +242,27 @@ void TestTreeMenus::menus()
     }
     QCOMPARE(LumGUI::LumMenu::RunningMenus().size(), 0);
     QVERIFY(c.pPage->findChildren<LumGUI::LumMenu*>().isEmpty());
+    // A folder's menu hands its name to the door commands' summary lines.
+    if (kind == (region ? int(REGION_NODE_REGION) : int(TREE_NODE_GROUP)))
+        QCOMPARE(c.pPage->m_strMenuNodeName, index.data().toString());
+}
+
+void TestTreeMenus::rightClickOnTheTree()
+{
+    // The operator's right click on a node of the shown tree opens that node's menu.
+    Console c;
+    c.pPage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.pPage));
+    KorvComponent::DeviceTreeCtrl* pTree = c.Tree(false);
+    const QModelIndex index = IndexOf(c, false, TREE_NODE_GROUP, 3, 0);
+    pTree->scrollTo(index);
+    const QRect rcNode = pTree->visualRect(index);
+    QVERIFY(rcNode.isValid());
+    MenuScript menus;
+    QTest::mouseClick(pTree->viewport(), Qt::RightButton, Qt::NoModifier, rcNode.center());
+    QCOMPARE(menus.listMenus.size(), 1);
+    QCOMPARE(menus.listMenus.first().first(), QStringLiteral("New Group|2|on"));
+    QCOMPARE(c.pPage->m_strMenuNodeName, QStringLiteral("Others"));
 }
 
 void TestTreeMenus::dispatch_data()
