@@ -1106,7 +1106,7 @@ void TestTreeMenus::subControlRename()
     if (!sent.isEmpty() && note == QStringLiteral("Successfully to modify sub control name!"))
         QCOMPARE(QByteArray::fromStdString(c.Logic()->SubControlName(6, 2)), sent);
     if (note.isEmpty()) {
-        // A refusal would be back by now if one were coming: the call log says none was sent.
+        // Nothing was sent, so no answer is on its way.
         QCOMPARE(spy.count(), 0);
     } else {
         QTRY_COMPARE(spy.count(), 1);
