@@ -6,101 +6,44 @@
 //  events_memory   resident memory after 1,000,000 events against after 100,000 (ratio is the
 //                  growth; both from the same page). Events are sent in chunks of 10,000, each
 //                  taken before the next is sent, so that the figure is what the page keeps,
-//                  not the backlog of a sender that outruns the GUI thread.
+//                  not the backlog of a sender that outruns the GUI thread, and the records
+//                  waiting for the page's two-second save are saved before each reading;
+//  events_memory_long  the same page, after 5,000,000 events against after 1,000,000: what
+//                  grows slowly, a little with every event, shows here.
 //
 // Both sides run in turns, the side going first swapped every pair, after one unmeasured run
 // each; figures are medians. --short (or PELMORA_BENCH_SHORT=1) runs each once with a hundredth
 // of the events; its figures mean nothing.
 #include "BenchUtil.h"
-
-#include "ACSMainControl/ACSMainControl.h"
-#include "ACSMainControl/AcsEventPayload.h"
-#include "KorvLogic/IACSLogicManager.h"
-#include "SysCommon/AlarmEventManager.h"
-#include "hostservices/HostManagerTable.h"
-#include "shell/HostManagers.h"
-#include "sim/SimACSLogicManager.h"
-#include "sim/SimAlarmEvents.h"
-#include "sim/SimDeviceManager.h"
-#include "sim/SimSite.h"
-#include "sim/SimUserDataManager.h"
+#include "EventBench.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QStandardItemModel>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
-#include <malloc.h>
-#include <memory>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-
-Q_DECLARE_METATYPE(AlarmEvent_t)
 
 namespace {
 
 using Bench::Figure_t;
 using Bench::Interleave;
 using Bench::IsShortMode;
+using Bench::PlainReceiver;
+using Bench::PlainSender;
 using Bench::Print;
+using Bench::ResidentMiB;
 
-// Resident memory once the allocator has handed back what it holds free, so that the figure is
-// what the page keeps rather than the allocator's spare pages.
-double ResidentMiB()
+// Resident memory later against earlier; one measurement, so the range is the ratio itself.
+Figure_t GrowthFigure(double dLater, double dEarlier)
 {
-    malloc_trim(0);
-    long nPages = 0, nResident = 0;
-    if (FILE* pFile = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(pFile, "%ld %ld", &nPages, &nResident) != 2)
-            nResident = 0;
-        std::fclose(pFile);
-    }
-    return double(nResident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    Figure_t stuFigure;
+    stuFigure.dOurs = dLater;
+    stuFigure.dBaseline = dEarlier;
+    stuFigure.dMinRatio = stuFigure.dMaxRatio = dEarlier > 0 ? dLater / dEarlier : 0;
+    return stuFigure;
 }
-
-QString DemoSitePath()
-{
-    const QString strRoot = qEnvironmentVariable("PELMORA_SOURCE_DIR");
-    const QString strRelative = QStringLiteral("sim/sites/demo.json");
-    if (!strRoot.isEmpty() && QDir(strRoot).exists(strRelative))
-        return QDir(strRoot).filePath(strRelative);
-    return QStringLiteral("./") + strRelative;
-}
-
-// The baseline: the same events queued to the GUI thread into a 3-column model of 100 rows.
-class PlainSender : public QObject
-{
-    Q_OBJECT
-signals:
-    void SignalEvent(AlarmEvent_t stuEvent);
-};
-
-class PlainReceiver : public QObject
-{
-    Q_OBJECT
-public:
-    PlainReceiver() : model(0, 3) {}
-    QStandardItemModel model;
-    uint64_t nTaken = 0;
-public slots:
-    void OnEvent(AlarmEvent_t stuEvent)
-    {
-        QList<QStandardItem*> listRow{
-            new QStandardItem(stuEvent.dtEventTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))),
-            new QStandardItem(stuEvent.strSourceID),
-            new QStandardItem(QString::number(stuEvent.iEventType))};
-        model.insertRow(0, listRow);
-        if (model.rowCount() > 100)
-            model.removeRow(100);
-        ++nTaken;
-    }
-};
 
 } // namespace
 
@@ -110,32 +53,12 @@ int main(int argc, char** argv)
     const bool bShort = IsShortMode(argc, argv);
     const int nEvents = bShort ? 1000 : 100000;
     const int nRuns = bShort ? 1 : 5;
-    qRegisterMetaType<AlarmEvent_t>("AlarmEvent_t");
-
-    QString strError;
-    std::unique_ptr<Sim::SimSite> pSite = Sim::SimSite::LoadFile(DemoSitePath(), &strError);
-    if (!pSite) {
-        std::fprintf(stderr, "bench_events: %s\n", qPrintable(strError));
+    Bench::EventSite site;
+    if (!site.Load(static_cast<size_t>(nEvents), "bench_events"))
         return 1;
-    }
-    pSite->DeviceManager()->SetCallLogEnabled(false);
-    pSite->LogicManager()->SetCallLogEnabled(false);
-    pSite->UserDataManager()->SetCallLogEnabled(false);
-    std::vector<LumPluginAPI::IAbstractResourceManager*> listManagers = pSite->ResourceManagers();
-    FillHostManagerTable(&listManagers, g_HostManagerTable);
-    auto pPage = std::make_unique<ACSMainControl>();
-    pPage->Init(&listManagers);
-    // The page's own door-state queries stay out of the figures.
-    pSite->LogicManager()->DetachObserver(pPage.get());
-    Sim::SimACSLogicManager* pLogic = pSite->LogicManager();
-
-    // Events of every family that make a line; prepared once for both sides.
-    std::vector<AlarmEvent_t> vecEvents;
-    for (uint64_t n = 0; vecEvents.size() < static_cast<size_t>(nEvents); ++n) {
-        const Sim::SimAccessEvent_t stuSim = pSite->AlarmEvents()->StreamEvent(n);
-        if (stuSim.iStatus != 2)
-            vecEvents.push_back(Sim::SimAlarmEvents::MakeEvent(stuSim));
-    }
+    ACSMainControl* pPage = site.Page();
+    Sim::SimACSLogicManager* pLogic = site.Logic();
+    const std::vector<AlarmEvent_t>& vecEvents = site.Events();
 
     // Done when the page has taken every line (its record queued with it) and its list shows
     // the newest on top, with the panel filled from it.
@@ -148,8 +71,7 @@ int main(int argc, char** argv)
         timer.start();
         std::thread host([&] {
             for (size_t i = 0; i < nCount; ++i)
-                AlarmEventManager::Instance()->DispatchEvent(
-                    vecEvents[(nFirst + i) % vecEvents.size()]);
+                site.Dispatch(nFirst + i);
         });
         while (pPage->EventSeq() < iTarget)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -194,26 +116,43 @@ int main(int argc, char** argv)
         return 0;
     // Memory: chunks of 10,000 (1,000 in short mode), each taken before the next is sent.
     const size_t nChunk = bShort ? 1000 : 10000;
-    const int nSmall = bShort ? 1000 : 100000;
-    const int nLarge = bShort ? 10000 : 1000000;
-    uint64_t nSent = 0;
-    double dAtSmall = 0;
-    while (nSent < static_cast<uint64_t>(nLarge)) {
+    const uint64_t nSmall = bShort ? 1000 : 100000;
+    const uint64_t nLarge = bShort ? 10000 : 1000000;
+    const uint64_t nLong = bShort ? 50000 : 5000000;
+    // Each mark reads resident memory after each of the five chunks that end there and takes
+    // the median: the allocator's own ups and downs are a few MiB either way. The records
+    // waiting for the page's two-second save go to storage first: they are what the last two
+    // seconds brought, whatever went before.
+    const int nReadings = 5;
+    auto residentKept = [&] {
+        pPage->OnUpdateACSDataDB();
+        pLogic->ClearSavedRecords();
+        return ResidentMiB();
+    };
+    std::vector<double> vecAtSmall, vecAtLarge, vecAtLong;
+    auto markOf = [&](uint64_t nSent, uint64_t nMark, std::vector<double>& vecAt) {
+        if (nSent <= nMark && nSent + nReadings * nChunk > nMark)
+            vecAt.push_back(residentKept());
+    };
+    auto printMark = [](uint64_t nMark, const std::vector<double>& vecAt) {
+        std::printf("  kept after %llu events: resident %.1f MiB (%.1f..%.1f)\n",
+                    static_cast<unsigned long long>(nMark), Bench::Median(vecAt),
+                    *std::min_element(vecAt.begin(), vecAt.end()),
+                    *std::max_element(vecAt.begin(), vecAt.end()));
+    };
+    for (uint64_t nSent = nChunk; nSent <= nLong; nSent += nChunk) {
         runOurs(nChunk);
-        nSent += nChunk;
-        if (nSent == static_cast<uint64_t>(nSmall))
-            dAtSmall = ResidentMiB();
+        markOf(nSent, nSmall, vecAtSmall);
+        markOf(nSent, nLarge, vecAtLarge);
+        markOf(nSent, nLong, vecAtLong);
+        if (nSent == nLarge) {
+            printMark(nSmall, vecAtSmall);
+            printMark(nLarge, vecAtLarge);
+            Print("events_memory",
+                  GrowthFigure(Bench::Median(vecAtLarge), Bench::Median(vecAtSmall)));
+        }
     }
-    const double dAtLarge = ResidentMiB();
-    Figure_t stuMemory;
-    stuMemory.dOurs = dAtLarge;
-    stuMemory.dBaseline = dAtSmall;
-    stuMemory.dMinRatio = stuMemory.dMaxRatio = dAtSmall > 0 ? dAtLarge / dAtSmall : 0;
-    Print("events_memory", stuMemory);
-
-    pPage.reset();
-    g_HostManagerTable = HostManagerTable();
+    printMark(nLong, vecAtLong);
+    Print("events_memory_long", GrowthFigure(Bench::Median(vecAtLong), Bench::Median(vecAtLarge)));
     return 0;
 }
-
-#include "bench_events.moc"

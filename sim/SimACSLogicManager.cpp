@@ -66,6 +66,8 @@ int SimACSLogicManager::Command(int iMsgType, int64_t iUniqueID, int iNo, bool b
 {
     {
         std::lock_guard<std::mutex> lock(m_mutexHeld);
+        if (m_setRefusingDoors.count({iUniqueID, iNo}))
+            return kResultRefused;
         if (m_bHold) {
             Held_t stuHeld;
             stuHeld.bCommand = true;
@@ -345,6 +347,15 @@ void SimACSLogicManager::SetDoorFails(int64_t iUniqueID, int iNo, bool bFail)
         m_setFailingDoors.insert({iUniqueID, iNo});
     else
         m_setFailingDoors.erase({iUniqueID, iNo});
+}
+
+void SimACSLogicManager::SetDoorRefuses(int64_t iUniqueID, int iNo, bool bRefuse)
+{
+    std::lock_guard<std::mutex> lock(m_mutexHeld);
+    if (bRefuse)
+        m_setRefusingDoors.insert({iUniqueID, iNo});
+    else
+        m_setRefusingDoors.erase({iUniqueID, iNo});
 }
 
 void SimACSLogicManager::SetHoldAnswers(bool bHold)

@@ -28,8 +28,9 @@ enum SimCommandResult_e
     SIM_RESULT_NO_SUCH_SUBCONTROL = 4,
 };
 
-// The site's access-control logic service. Commands return 0 at once; their answers reach the
-// observers by ProcessMessage from the service's own thread after the reply delay.
+// The site's access-control logic service. Commands return 0 at once (unless made to refuse);
+// their answers reach the observers by ProcessMessage from the service's own thread after the
+// reply delay.
 class SimACSLogicManager : public IACSLogicManager
 {
 public:
@@ -114,6 +115,11 @@ public:
     // Open and close commands of that door are answered with kResultDoorFailed and change
     // nothing; mode commands return it.
     void SetDoorFails(int64_t iUniqueID, int iNo, bool bFail);
+    // Returned at once by open and close commands of a door made to refuse them.
+    static constexpr int kResultRefused = -6;
+    // Open and close commands of that door are refused: they return kResultRefused and are
+    // never answered.
+    void SetDoorRefuses(int64_t iUniqueID, int iNo, bool bRefuse);
     // While held, every answer is kept back in the order it was caused. A held open or close
     // command is carried out when it is released, as a device answers when it gets to it: a
     // device gone offline meanwhile answers it as a failure.
@@ -139,6 +145,7 @@ private:
     bool m_bHold = false;
     std::vector<Held_t> m_vecHeld;
     std::set<DoorKey> m_setFailingDoors;
+    std::set<DoorKey> m_setRefusingDoors;
 
 public:
     // Delivers a device-status message by NotifyEvent from this service's thread, as a host

@@ -8,10 +8,8 @@ namespace Sim {
 SimTreeModelExpand::SimTreeModelExpand(const SimSiteData_t& stuSite, QObject* parent)
     : KorvModel::ACSTreeModelExpand(parent)
 {
-    // Receivers on other threads get SignalRefreshDeviceStatusItem queued; "int64_t" names the
-    // platform's own int64_t, as everywhere else.
-    if (QMetaType::type("int64_t") == QMetaType::UnknownType)
-        qRegisterMetaType<int64_t>("int64_t");
+    // The type name "int64_t" is left to the module: registering it here would hide whether
+    // the module's queued connections by signature text register it themselves.
     for (const SimDevice_t& stuDevice : stuSite.vecDevices) {
         if (!stuDevice.vecSubControls.empty())
             m_mapSubControls[stuDevice.iID] = stuDevice.vecSubControls;

@@ -5,7 +5,11 @@
 #include "ACSMainControl/doorboard/ACSGraphicsView.h"
 #include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
 #include "ACSMainControl/doorboard/EntranceGuardWidget.h"
+#include "KorvComponent/GroupTreeCtrl.h"
+#include "KorvComponent/RegionTreeCtrl.h"
 #include "LumGUI/LumCheckBox.h"
+#include "LumGUI/LumMessageNotify.h"
+#include "LumGUI/LumSingleton.h"
 #include "LumGUI/LumTableView.h"
 #include "SysCommon/AlarmEventManager.h"
 #include "SysCommon/QRealPlayCtrl.h"
@@ -13,9 +17,12 @@
 #include "sim/SimUserDataManager.h"
 
 #include <QLabel>
+#include <QMainWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QToolBar>
 #include <QtTest>
 #include <vector>
 
@@ -106,6 +113,11 @@ private slots:
     void missingServices_data();
     void missingServices();
     void doorStatesAfterInitAndShow();
+    void firstShowLayout_data();
+    void firstShowLayout();
+    void separatorLines();
+    void subControlAnswerReachesHost_data();
+    void subControlAnswerReachesHost();
 };
 
 void TestConsole::formBeforeSetUp()
@@ -414,6 +426,123 @@ void TestConsole::doorStatesAfterInitAndShow()
     pPage->hide();
     pPage->show();
     QTRY_COMPARE(fnQueries(), 3 * iDoors);
+}
+
+void TestConsole::firstShowLayout_data()
+{
+    QTest::addColumn<bool>("bInHost");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("page alone") << false << QSize(1400, 850);
+    QTest::newRow("in a host window's stack") << true << QSize(1440, 820);
+}
+
+// The trees lie over the form's tree area and the event columns follow the width rule as soon
+// as the page is first shown, before any later resize.
+void TestConsole::firstShowLayout()
+{
+    QFETCH(bool, bInHost);
+    QFETCH(QSize, size);
+    // The window goes after the fixture, which deletes the page.
+    QMainWindow window;
+    ConsoleFixture fixture;
+    ACSMainControl* pPage = fixture.BuildPage();
+    if (bInHost) {
+        window.addToolBar(QStringLiteral("Modules"))->addAction(QStringLiteral("ACS Monitor"));
+        auto* pStack = new QStackedWidget(&window);
+        window.setCentralWidget(pStack);
+        pStack->addWidget(pPage);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    } else {
+        pPage->resize(size);
+        pPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pPage));
+    }
+    auto* pArea = fixture.Find<QWidget>("wgtDevTreeCtrl");
+    auto* pEvents = fixture.Find<QWidget>("wgtEventList");
+    auto* pInfo = fixture.Find<QWidget>("InfoWidget");
+    auto* pTable = fixture.Find<LumGUI::LumTableView>("tableEventInfoList");
+    QVERIFY(pArea && pEvents && pInfo && pTable);
+    // The area fills the column below the tree bar down to the page's bottom.
+    const QRect rcArea(pArea->mapTo(pPage, QPoint(0, 0)), pArea->size());
+    QCOMPARE(rcArea.bottom(), pPage->height() - 1);
+    QVERIFY(rcArea.height() > 680);
+    const QRect rcTree(rcArea.left() + 1, rcArea.top(), rcArea.width() - 3, rcArea.height() - 2);
+    QCOMPARE(pPage->GroupTreeCtrl()->geometry(), rcTree);
+    QCOMPARE(pPage->RegionTreeCtrl()->geometry(), rcTree);
+    const int iColumn = (pEvents->width() - pInfo->width() - 270) / 2;
+    QVERIFY(iColumn > 160);
+    QCOMPARE(pTable->columnWidth(1), iColumn);
+    QCOMPARE(pTable->columnWidth(2), iColumn);
+    // One pixel left of where the event list's layout (margin 2) puts it, also after later
+    // resizes that leave the event list's size alone.
+    const QRect rcTable = pTable->geometry();
+    QCOMPARE(rcTable.left(), 1);
+    const int iHeight = pPage->height();
+    if (bInHost)
+        window.resize(size + QSize(0, 10));
+    else
+        pPage->resize(size + QSize(0, 10));
+    QTRY_COMPARE(pPage->height(), iHeight + 10);
+    QCOMPARE(pTable->geometry().left(), rcTable.left());
+    QCOMPARE(pTable->columnWidth(1), iColumn);
+}
+
+// The separator lines take the rectangles of the board stack and the panel relative to their
+// parents, as drawn on the page itself.
+void TestConsole::separatorLines()
+{
+    ConsoleFixture fixture;
+    ACSMainControl* pPage = fixture.BuildPage();
+    pPage->resize(1122, 794);
+    pPage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pPage));
+    QImage image(pPage->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    pPage->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QRgb rgbPen = QColor(58, 62, 67).rgb();
+    const QRect rcStack = fixture.Find<QWidget>("MainControlStackedWidget")->geometry();
+    const QRect rcInfo = fixture.Find<QWidget>("InfoWidget")->geometry();
+    QVERIFY(rcStack.right() + 2 < pPage->width());
+    QCOMPARE(image.pixel(rcStack.left(), rcStack.bottom() + 1), rgbPen);
+    QCOMPARE(image.pixel(rcStack.right() + 2, rcStack.bottom() + 1), rgbPen);
+    QCOMPARE(
+        image.pixel(rcStack.right() + 2, std::min(rcStack.bottom() + 263, pPage->height() - 1)),
+        rgbPen);
+    QCOMPARE(image.pixel(rcInfo.left(), rcInfo.top()), rgbPen);
+    QCOMPARE(image.pixel(rcInfo.right() + 1, rcInfo.bottom()), rgbPen);
+}
+
+void TestConsole::subControlAnswerReachesHost_data()
+{
+    QTest::addColumn<int>("iSubControl");
+    QTest::addColumn<QString>("strText");
+    QTest::newRow("renamed") << 1 << QStringLiteral("Successfully to modify sub control name!");
+    QTest::newRow("no such sub-controller")
+        << 9 << QStringLiteral("Failed to modify sub control name!");
+}
+
+// The answer comes on the logic service's thread; the host's notification area takes a text
+// notification, whose title the host does not show.
+void TestConsole::subControlAnswerReachesHost()
+{
+    QFETCH(int, iSubControl);
+    QFETCH(QString, strText);
+    ConsoleFixture fixture;
+    ACSMainControl* pPage = fixture.BuildPage();
+    QSignalSpy spy(pPage, SIGNAL(sgnNotification(QString, QString, int)));
+    LumGUI::LumMessageNotify* pNotify = LumGUI::LumSingleton<LumGUI::LumMessageNotify>::Instance();
+    pNotify->Clear();
+    fixture.Site()->LogicManager()->SetSubControlName(1010, iSubControl, "Dock side");
+    QTRY_COMPARE(pNotify->Entries().size(), 1);
+    const LumGUI::LumMessageNotify::Entry stuEntry = pNotify->Entries().first();
+    QCOMPARE(int(stuEntry.eKind), int(LumGUI::LumMessageNotify::Text));
+    QCOMPARE(stuEntry.strText, strText);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().at(0).toString(), QStringLiteral("Prompt"));
+    QCOMPARE(spy.first().at(2).toInt(), 1);
+    pNotify->Clear();
 }
 
 QTEST_MAIN(TestConsole)

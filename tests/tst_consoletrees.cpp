@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -121,6 +122,7 @@ private slots:
     void treeSwitch();
     void folderMembers();
     void folderMembersWithCircle();
+    void folderMembersDeep();
     void selectChannelInTrees();
     void regionCheckTestsNodeKind();
     void doorChannelLookUp();
@@ -488,6 +490,40 @@ void TestConsoleTrees::folderMembersWithCircle()
     QCOMPARE(IdsOf(vecOut), IdList({2601, 1601}));
 }
 
+// A host tree 50,000 folders deep: the page builds its trees and collects members without
+// recursing along the chain. The chain ends in a circle of two.
+void TestConsoleTrees::folderMembersDeep()
+{
+    constexpr int64_t kDeep = 50000;
+    Sim::SimSiteData_t stuSite;
+    stuSite.vecDevices = {Device(3, DEVICE_TYPE_ACS, 1, "Top"),
+                          Device(5, DEVICE_TYPE_ACS, 1, "Bottom")};
+    for (int64_t i = 1; i <= kDeep; ++i) {
+        const int64_t iParent = i > 1 ? i - 1 : -1;
+        const std::vector<int64_t> vecDevices = i == 1       ? std::vector<int64_t>{3}
+                                                : i == kDeep ? std::vector<int64_t>{5}
+                                                             : std::vector<int64_t>{};
+        const std::vector<int64_t> vecDoors = i == 1       ? std::vector<int64_t>{3601}
+                                              : i == kDeep ? std::vector<int64_t>{5601}
+                                                           : std::vector<int64_t>{};
+        stuSite.vecGroups.push_back(Folder(i, iParent, "G", vecDevices));
+        stuSite.vecRegions.push_back(Folder(i, iParent, "R", vecDoors));
+    }
+    stuSite.vecGroups.push_back(Folder(kDeep + 1, kDeep + 2, "A", {3}));
+    stuSite.vecGroups.push_back(Folder(kDeep + 2, kDeep + 1, "B", {5}));
+    Console c(stuSite);
+    std::vector<int64_t> vecOut;
+    QCOMPARE(c.page.GetDevicesOfGroup(1, vecOut), 0);
+    QCOMPARE(IdsOf(vecOut), IdList({3, 5}));
+    vecOut.clear();
+    QCOMPARE(c.page.GetMembersOfRegion(1, vecOut), 0);
+    QCOMPARE(IdsOf(vecOut), IdList({3601, 5601}));
+    vecOut.clear();
+    QCOMPARE(c.page.GetDevicesOfGroup(kDeep + 2, vecOut), 0);
+    QCOMPARE(IdsOf(vecOut), IdList({5, 3}));
+    QVERIFY(c.Node(false, TREE_NODE_DEVICE, 5));
+}
+
 void TestConsoleTrees::selectChannelInTrees()
 {
     Console c;
@@ -497,16 +533,24 @@ void TestConsoleTrees::selectChannelInTrees()
     c.page.SelectChannelInTrees("4294967303$1$0$1");
     QCOMPARE(pGroup->currentIndex(), c.Node(false, TREE_NODE_CHANNEL, 5000001)->index());
     QCOMPARE(pRegion->currentIndex(), c.Node(true, REGION_NODE_CHANNEL, 5000001)->index());
-    // Door 2 of device 1 is in no region: the region tree keeps its selection.
+    QCOMPARE(pRegion->SelectItemCalls().size(), size_t(1));
+    // Door 2 of device 1 is in no region: the region tree is not handed anything and keeps its
+    // selection.
     c.page.SelectChannelInTrees("1$1$0$2");
     QCOMPARE(pGroup->currentIndex(), c.Node(false, TREE_NODE_CHANNEL, 1602)->index());
     QCOMPARE(pRegion->currentIndex(), c.Node(true, REGION_NODE_CHANNEL, 5000001)->index());
+    QCOMPARE(pRegion->SelectItemCalls().size(), size_t(1));
     // A video device selects its own node in the group tree.
     c.page.SelectChannelInTrees("3$1$0$1");
     QCOMPARE(pGroup->currentIndex(), c.Node(false, TREE_NODE_DEVICE, 3)->index());
     c.page.SelectChannelInTrees(nullptr);
     c.page.SelectChannelInTrees("garbage");
     QCOMPARE(pGroup->currentIndex(), c.Node(false, TREE_NODE_DEVICE, 3)->index());
+    // Only nodes that exist were handed on, one per selection made.
+    const std::vector<const QStandardItem*> vecGroup = pGroup->SelectItemCalls();
+    QCOMPARE(vecGroup.size(), size_t(3));
+    QCOMPARE(std::count(vecGroup.begin(), vecGroup.end(), nullptr), std::ptrdiff_t(0));
+    QVERIFY(pRegion->SelectItemCalls().front() != nullptr);
 }
 
 void TestConsoleTrees::regionCheckTestsNodeKind()

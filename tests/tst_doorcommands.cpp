@@ -216,6 +216,9 @@ private slots:
     void processMessage_data();
     void processMessage();
     void resultsKeepTheirCommandAfterAnUnrelatedLine();
+    void sendResultThenLaterResult_data();
+    void sendResultThenLaterResult();
+    void allCloseCommandsEachDoorOnce();
     void twoServicesSendingAtOnce();
     void deviceGoingOfflineDuringAllClose();
     void modeCommandOverTwoDevices();
@@ -363,6 +366,123 @@ void TestDoorCommands::resultsKeepTheirCommandAfterAnUnrelatedLine()
         (QStringList{"Lobby 1001 1|Manage Close All Doors ", "Lobby 1001 2|Manage Close All Doors ",
                      "Lobby 1002 1|Manage Close All Doors ", "Lobby 1002 2|Manage Close All Doors ",
                      "Alpha/Front 1001 1|Remote Close", "Gamma/Side 1003 1|Remote Close"}));
+}
+
+void TestDoorCommands::sendResultThenLaterResult_data()
+{
+    // A command to Alpha's Front door, taken or refused by the service, then the next result
+    // the service sends for that door (-1: none; a result of another client's command when the
+    // page's own was refused).
+    QTest::addColumn<bool>("bOpen");
+    QTest::addColumn<int>("iKind");
+    QTest::addColumn<bool>("bRefused");
+    QTest::addColumn<int>("iLater");
+    QTest::addColumn<QStringList>("listExpected");
+    QTest::addColumn<int>("iOpenKind"); // what names the device's remote-open event afterwards
+
+    const QString strTail = QStringLiteral("|1001|1001601|1|T|-");
+    const QString strOpenFailed = "line 10003|Open Door Failed|1|Alpha/Front" + strTail;
+    const QString strCloseFailed = "line 10001|Close Door Failed|1|Alpha/Front" + strTail;
+    const QString strAllClosed = "line 10004|Manage Close All Doors |2|Lobby" + strTail;
+    const QString strRemoteClose = "line 10005|Remote Close|2|Alpha/Front" + strTail;
+    const int A = DOOR_COMMAND_ALL, S = DOOR_COMMAND_SINGLE, N = DOOR_COMMAND_NONE;
+    const int F = Sim::SimACSLogicManager::kResultDoorFailed;
+
+    for (const int iKind : {S, A}) {
+        const char* szKind = iKind == A ? "all" : "single";
+        QTest::addRow("%s open taken, ok", szKind)
+            << true << iKind << false << 0 << QStringList() << iKind;
+        QTest::addRow("%s open taken, failed", szKind)
+            << true << iKind << false << F << QStringList{strOpenFailed} << iKind;
+        QTest::addRow("%s open taken, no answer", szKind)
+            << true << iKind << false << -1 << QStringList() << iKind;
+        QTest::addRow("%s open refused", szKind)
+            << true << iKind << true << -1 << QStringList{strOpenFailed} << N;
+        QTest::addRow("%s open refused, later failed", szKind)
+            << true << iKind << true << F << QStringList{strOpenFailed, strOpenFailed} << N;
+        QTest::addRow("%s close taken, ok", szKind)
+            << false << iKind << false << 0
+            << QStringList{iKind == A ? strAllClosed : strRemoteClose} << N;
+        QTest::addRow("%s close taken, failed", szKind)
+            << false << iKind << false << F << QStringList{strCloseFailed} << N;
+        QTest::addRow("%s close refused", szKind)
+            << false << iKind << true << -1 << QStringList{strCloseFailed} << N;
+        // The refused command is not what the next result answers.
+        QTest::addRow("%s close refused, later ok", szKind)
+            << false << iKind << true << 0 << QStringList{strCloseFailed, strRemoteClose} << N;
+        QTest::addRow("%s close refused, later failed", szKind)
+            << false << iKind << true << F << QStringList{strCloseFailed, strCloseFailed} << N;
+    }
+}
+
+void TestDoorCommands::sendResultThenLaterResult()
+{
+    QFETCH(bool, bOpen);
+    QFETCH(int, iKind);
+    QFETCH(bool, bRefused);
+    QFETCH(int, iLater);
+    QFETCH(QStringList, listExpected);
+    QFETCH(int, iOpenKind);
+
+    Console c;
+    c.SetMenuNodeName(QStringLiteral("Lobby"));
+    c.Logic()->SetDoorRefuses(k_iAlpha, 1, bRefused);
+    if (iKind == DOOR_COMMAND_ALL)
+        bOpen ? c.pPage->OpenDoorsOfDevices({k_iAlpha}) : c.pPage->CloseDoorsOfDevices({k_iAlpha});
+    else
+        bOpen ? c.pPage->OnOpenDoor(1, k_iAlpha) : c.pPage->OnCloseDoor(1, k_iAlpha);
+    QCOMPARE(c.Logic()->Calls().filter(QStringLiteral(",1)")).size(), 1);
+    // Only what the service took waits for an answer (Alpha's Back door gets one with "All").
+    QCOMPARE(c.Logic()->HeldAnswers(), (bRefused ? 0 : 1) + (iKind == DOOR_COMMAND_ALL ? 1 : 0));
+    if (iLater >= 0)
+        DeliverFromThread(c.pPage,
+                          Message(bOpen ? LOGIC_MSG_OPEN_DOOR_RESULT : LOGIC_MSG_CLOSE_DOOR_RESULT,
+                                  k_iAlpha, 1, iLater));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(c.pRecorder->listTrace.filter(QStringLiteral("line ")), listExpected);
+    QCOMPARE(c.pPage->OpenCommandKindOf(k_iAlpha, 1), iOpenKind);
+}
+
+void TestDoorCommands::allCloseCommandsEachDoorOnce()
+{
+    // Alpha sits in both sub-groups of Site and its Front door in both sub-regions of Campus.
+    const char szSite[] = R"({
+      "devices": [
+        { "id": 1001, "name": "Alpha", "type": 12, "online": true,
+          "doors": [ { "no": 1, "name": "Front" }, { "no": 2, "name": "Back" } ] },
+        { "id": 1002, "name": "Beta", "type": 12, "online": true,
+          "doors": [ { "no": 1, "name": "Gate" } ] },
+        { "id": 1003, "name": "Gamma", "type": 12, "online": true,
+          "doors": [ { "no": 1, "name": "Side" } ] }
+      ],
+      "groups": [ { "id": 1, "parent": -1, "name": "Site", "devices": [] },
+                  { "id": 2, "parent": 1, "name": "East", "devices": [1002, 1001] },
+                  { "id": 3, "parent": 1, "name": "West", "devices": [1001, 1003] } ],
+      "regions": [ { "id": 1, "parent": -1, "name": "Campus", "channels": [] },
+                   { "id": 2, "parent": 1, "name": "North", "channels": [1002601, 1001601] },
+                   { "id": 3, "parent": 1, "name": "South", "channels": [1001601, 1003601] } ]
+    })";
+    ConsoleFixture fixture{QByteArray(szSite)};
+    Sim::SimACSLogicManager* pLogic = fixture.Site()->LogicManager();
+    pLogic->SetHoldAnswers(true);
+    ACSMainControl* pPage = fixture.BuildPage();
+
+    std::vector<int64_t> vecDevices;
+    QCOMPARE(pPage->GetDevicesOfGroup(1, vecDevices), 0);
+    QCOMPARE(vecDevices, (std::vector<int64_t>{1001, 1002, 1001, 1003}));
+    pLogic->ClearCalls();
+    pPage->CloseDoorsOfDevices(QVector<int64_t>(vecDevices.begin(), vecDevices.end()));
+    QCOMPARE(pLogic->Calls().filter("Door("),
+             (QStringList{"CloseDoor(1001,1)", "CloseDoor(1001,2)", "CloseDoor(1002,1)",
+                          "CloseDoor(1003,1)"}));
+
+    std::vector<int64_t> vecChannels;
+    QCOMPARE(pPage->GetMembersOfRegion(1, vecChannels), 0);
+    QCOMPARE(vecChannels, (std::vector<int64_t>{1001601, 1002601, 1001601, 1003601}));
+    pLogic->ClearCalls();
+    pPage->OpenDoorsOfChannels(QVector<int64_t>(vecChannels.begin(), vecChannels.end()));
+    QCOMPARE(pLogic->Calls().filter("Door("),
+             (QStringList{"OpenDoor(1001,1)", "OpenDoor(1002,1)", "OpenDoor(1003,1)"}));
 }
 
 void TestDoorCommands::twoServicesSendingAtOnce()

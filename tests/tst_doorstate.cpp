@@ -275,12 +275,25 @@ void TestDoorState::doorStateChoice()
         QCOMPARE(pPage->IsMonitorStopped(1), bStopped);
         break;
     case SOURCE_COMING_ONLINE:
-        // From the device manager's thread; for an offline device the message is stale.
-        pDevices->Post(Sim::LogicNotifier::Message(LOGIC_MSG_DEVICE_ONLINE, 1, 1), true);
+    case SOURCE_GOING_OFFLINE: {
+        // From the device manager's thread. The message's word decides, even where the device
+        // has already changed again (a stale message); the message that tells the change
+        // follows it and leaves the doors as the device is.
+        const bool bSaysOnline = eSource == SOURCE_COMING_ONLINE;
+        pDevices->Post(Sim::LogicNotifier::Message(LOGIC_MSG_DEVICE_ONLINE, 1, bSaysOnline), true);
+        if (bSaysOnline == bOnline)
+            break;
+        if (bSaysOnline) {
+            QTRY_VERIFY(site.Site()->LogicManager()->Calls().contains(
+                QStringLiteral("QueryDoorState(1,2)")));
+        } else {
+            QTRY_COMPARE(site.Recorder().LastState(1, 2),
+                         int(ChooseDoorState(DOOR_FACT_OFFLINE, bStopped)));
+            site.Recorder().Clear();
+        }
+        pDevices->Post(Sim::LogicNotifier::Message(LOGIC_MSG_DEVICE_ONLINE, 1, bOnline), true);
         break;
-    case SOURCE_GOING_OFFLINE:
-        pDevices->Post(Sim::LogicNotifier::Message(LOGIC_MSG_DEVICE_ONLINE, 1, 0), true);
-        break;
+    }
     case SOURCE_SHOW_ALL:
         pPage->ShowAllDoorsOfDevice(1);
         break;
@@ -762,7 +775,7 @@ void TestDoorState::monitorRaceWithHostThreads()
     }
     // Each round: two queries of its own, the toggles ask 3 + 2 + 2 doors, every other round
     // device 2 comes online and its 2 doors are asked.
-    QTRY_COMPARE(site.LogicMessages().OfType(LOGIC_MSG_DOOR_STATE).size(), 11 * nRounds);
+    QTRY_COMPARE(site.LogicMessages().OfType(LOGIC_MSG_DOOR_STATE).size(), 10 * nRounds);
     // An even number of toggles: monitored again, in the page and in the service.
     QVERIFY(!pPage->IsMonitorStopped(1));
     QVERIFY(!pPage->IsMonitorStopped(2));

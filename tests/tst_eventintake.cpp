@@ -4,10 +4,12 @@
 #include "ACSMainControl/AcsEventPayload.h"
 #include "SysCommon/AlarmEventManager.h"
 #include "UICommonMdl/QCommon.h"
+#include "sim/SimACSLogicManager.h"
 #include "sim/SimAlarmEvents.h"
 #include "sim/SimUserDataManager.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QtTest>
 #include <atomic>
 #include <cstring>
@@ -424,15 +426,32 @@ void TestEventIntake::intake()
 }
 
 // A person known by user ID only, with a card nobody holds: the line carries the person, and
-// the person is found again from the line (as the record and the panel look it up).
+// the page's access record and its panel find the person again from the line.
 void TestEventIntake::personKeptByUserID()
 {
     Recorder& recorder = *m_pPage->pRecorder;
+    ACSMainControl* pPage = m_pPage->pPage;
+    Sim::SimACSLogicManager* pLogic = m_pPage->fixture.Site()->LogicManager();
+    pPage->OnUpdateACSDataDB();
+    pLogic->ClearSavedRecords();
+    QLabel* pIDText = m_pPage->fixture.Find<QLabel>("lblIDText");
+    QLabel* pNameText = m_pPage->fixture.Find<QLabel>("lblNameText");
+    QVERIFY(pIDText && pNameText);
+    pIDText->clear();
     EventSpec_t stuSpec;
     stuSpec.iEventType = ACS_EVENT_CARD_OPEN;
     stuSpec.strCard = QStringLiteral("ZZZZ9999");
     stuSpec.strUserID = QStringLiteral("U1");
     Deliver(recorder, {MakeEvent(stuSpec)});
+    QTRY_COMPARE(pIDText->text(), QStringLiteral("U1"));
+    QCOMPARE(pNameText->text(), QStringLiteral("Una"));
+    QCOMPARE(m_pPage->fixture.Find<QLabel>("lblTelText")->text(), QStringLiteral("ZZZZ9999"));
+    pPage->OnUpdateACSDataDB();
+    const std::vector<AcsEventDbRecord_t> vecSaved = pLogic->SavedRecords();
+    QCOMPARE(vecSaved.size(), size_t(1));
+    QCOMPARE(vecSaved.front().strPersonID, std::string("U1"));
+    QCOMPARE(vecSaved.front().strPersonName, std::string("Una"));
+    QCOMPARE(vecSaved.front().strCardNo, std::string("ZZZZ9999"));
     QCOMPARE(recorder.vecLines.size(), 1);
     const EventListInfo_t stuLine = recorder.vecLines.front();
     QCOMPARE(stuLine.strDescription, QStringLiteral("Una(U1 Normal User) Card Open"));

@@ -1,6 +1,7 @@
 #include "ConsoleFixture.h"
 
 #include "ACSMainControl/ACSMainControl.h"
+#include "ACSMainControl/ChunkQueue.h"
 #include "ACSMainControl/EventListRules.h"
 #include "LumGUI/LumCheckBox.h"
 #include "LumGUI/LumMessageNotify.h"
@@ -169,6 +170,8 @@ private slots:
 
     void rowsOfLines_data();
     void rowsOfLines();
+    void selectedRowReadable_data();
+    void selectedRowReadable();
     void the101stLine();
     void filterStateMachine_data();
     void filterStateMachine();
@@ -184,6 +187,7 @@ private slots:
     void linkButtonRights();
     void queuedFromHostThread();
     void recordsQueuedAtShutdown();
+    void recordsOfEventsTakenAtShutdown();
     void stressFromHostThreads();
     void stressThroughAlarmListener();
 };
@@ -234,6 +238,46 @@ void TestEventList::rowsOfLines()
     QCOMPARE(pFirst->data(EVENT_ROLE_PERSON_CODE).toUInt(), 7u);
     QCOMPARE(pFirst->data(EVENT_ROLE_PICTURE).toString(), QString("/pictures/1.jpg"));
     QCOMPARE(page.Table()->currentIndex().row(), 0);
+    LumGUI::SetSkinVersion("theme1");
+}
+
+void TestEventList::selectedRowReadable_data()
+{
+    rowsOfLines_data();
+    QTest::newRow("alarm light") << 0 << 101 << "themeWhite" << QColor(Qt::red);
+    QTest::newRow("duress light") << 0 << 103 << "themeWhite" << QColor(255, 0, 255);
+    QTest::newRow("abnormal light") << 1 << 120 << "themeWhite" << QColor(214, 107, 0);
+}
+
+// The selected line is the one the panel describes: the dark skin keeps its level colour on
+// the dark highlight; the light skin paints a light highlight and a shade of the level colour
+// that reads at 4.5:1 at least.
+void TestEventList::selectedRowReadable()
+{
+    QFETCH(int, iLevel);
+    QFETCH(int, iEventType);
+    QFETCH(QString, strSkin);
+    QFETCH(QColor, colour);
+    const bool bWhite = strSkin == QLatin1String("themeWhite");
+    LumGUI::SetSkinVersion(strSkin);
+    Page_t page;
+    page.Send(Line(iLevel, "text", "Alpha/Front", iEventType));
+    const QColor colorHighlight = EventListRules::SelectedRowHighlight(bWhite);
+    const QColor colorText = EventListRules::SelectedRowText(colour, bWhite);
+    if (bWhite) {
+        QVERIFY2(EventListRules::ContrastRatio(colorText, colorHighlight) >= 4.5,
+                 qPrintable(colorText.name()));
+        QCOMPARE(colorText.hue(), colour.hue());
+    } else {
+        QCOMPARE(colorHighlight, QColor(35, 38, 42));
+        QCOMPARE(colorText, colour);
+    }
+    LumGUI::LumTableView* pTable = page.Table();
+    pTable->resize(800, 300);
+    QVERIFY(pTable->selectionModel()->isRowSelected(0, QModelIndex()));
+    const QImage image = pTable->viewport()->grab().toImage();
+    const QRect rcCell = pTable->visualRect(page.pModel->index(0, 0));
+    QCOMPARE(QColor(image.pixel(rcCell.left() + 2, rcCell.center().y())), colorHighlight);
     LumGUI::SetSkinVersion("theme1");
 }
 
@@ -441,6 +485,7 @@ void TestEventList::ignoreMatching_data()
     QTest::newRow("locked") << "locked";
     QTest::newRow("two requests at one door") << "two";
     QTest::newRow("pushed out") << "pushed";
+    QTest::newRow("request still in the hand-over") << "queued";
 }
 
 void TestEventList::ignoreMatching()
@@ -458,7 +503,16 @@ void TestEventList::ignoreMatching()
     if (strCase == "locked")
         page.pPage->OnLockEventInfo();
     page.Send(Line(2, strIgnore, "Alpha/Back"));
-    page.Send(stuRequest);
+    int iQueued = 0;
+    if (strCase == "queued") {
+        // Handed over by the alarm thread; the ignore comes before its delivery does.
+        std::thread([&page, stuRequest]() mutable {
+            emit page.pPage->SignalLoadDoorEventInfo(stuRequest);
+        }).join();
+        iQueued = 1;
+    } else {
+        page.Send(stuRequest);
+    }
     if (strCase == "two") {
         EventListInfo_t stuSecond = stuRequest;
         stuSecond.strDeviceTime = "2026-03-01 08:59:50";
@@ -474,11 +528,11 @@ void TestEventList::ignoreMatching()
     page.pPage->OnRemoteIgnore(strCase == "none" ? "Alpha/Side" : "Alpha/Front");
     QCoreApplication::processEvents();
     page.pPage->ApplyPendingEventLines();
-    if (strCase != "match" && strCase != "two") {
+    if (strCase != "match" && strCase != "two" && strCase != "queued") {
         QCOMPARE(page.pPage->EventSeq(), iSeq);
         return;
     }
-    QCOMPARE(page.pPage->EventSeq(), iSeq + 1);
+    QCOMPARE(page.pPage->EventSeq(), iSeq + iQueued + 1);
     const EventListInfo_t stuFailed = page.pPage->StoredEventLines().last();
     QCOMPARE(stuFailed.strDeviceTime,
              QString(strCase == "two" ? "2026-03-01 09:00:05" : "2026-03-01 08:00:15"));
@@ -529,15 +583,26 @@ void TestEventList::linkButtonRights()
     page.fixture.Site()->SetUserRights(nRights);
     if (!bUserKnown)
         UserRoleCommon::RemoveUser(QString::fromLatin1(Sim::SimSite::kUserName));
+    QCommon::ClearSentMessages();
     page.fixture.Find<QPushButton>(qPrintable(strButton))->click();
+    const QStringList listExpected = strMessage.isEmpty() ? QStringList() : QStringList{strMessage};
     QStringList listMessages;
     for (const QVector<int>& vec : page.mainWindow.listMessages)
         listMessages.append(QString("%1,%2,%3").arg(vec[0]).arg(vec[1]).arg(vec[2]));
-    QCOMPARE(listMessages, strMessage.isEmpty() ? QStringList() : QStringList{strMessage});
+    QCOMPARE(listMessages, listExpected);
+    // Every send, one to no window too, and only to the host's main window.
+    QStringList listSent;
+    for (const QCommon::SentMessage_t& stuSent : QCommon::SentMessages()) {
+        QCOMPARE(stuSent.pTarget, static_cast<const QObject*>(&page.mainWindow));
+        listSent.append(
+            QString("%1,%2,%3").arg(stuSent.iMessage).arg(stuSent.iParam1).arg(stuSent.iParam2));
+    }
+    QCOMPARE(listSent, listExpected);
     QCOMPARE(NotificationTexts(), strNotice.isEmpty() ? QStringList() : QStringList{strNotice});
     // Called without a button, the slot does nothing.
     page.pPage->OnLinkBtnClicked();
     QCOMPARE(page.mainWindow.listMessages.size(), listMessages.size());
+    QCOMPARE(QCommon::SentMessages().size(), listSent.size());
 }
 
 void TestEventList::queuedFromHostThread()
@@ -582,6 +647,85 @@ void TestEventList::recordsQueuedAtShutdown()
     QCOMPARE(int(vecRecords.size()), 22);
     for (int i = 0; i < 20; ++i)
         QCOMPARE(vecRecords.at(1 + i).strSourceID, "host " + std::to_string(i));
+}
+
+// The page is destroyed while alarm threads are still sending: every event its listener took
+// is stored, in each thread's order, and none reaches the page once it is gone.
+void TestEventList::recordsOfEventsTakenAtShutdown()
+{
+    constexpr int kThreads = 2;
+    Page_t page;
+    Sim::SimACSLogicManager* pLogic = page.fixture.Site()->LogicManager();
+    pLogic->SetCallLogEnabled(false);
+    page.fixture.Site()->UserDataManager()->SetCallLogEnabled(false);
+    page.fixture.Site()->DeviceManager()->SetCallLogEnabled(false);
+    page.pPage->OnUpdateACSDataDB();
+    pLogic->ClearSavedRecords();
+    QCOMPARE(AlarmEventManager::Instance()->ListenerCount(), 1);
+
+    // Cards "S<thread><index of 7 digits>" name each event.
+    auto cardOf = [](int t, int i) {
+        return QStringLiteral("S%1%2").arg(t).arg(i, 7, 10, QLatin1Char('0'));
+    };
+    std::atomic<bool> bGone{false};
+    std::atomic<int> iTaken{0};
+    std::atomic<int> iLate{0};
+    std::vector<QStringList> vecTaken(kThreads);
+    std::vector<std::thread> vecThreads;
+    for (int t = 0; t < kThreads; ++t) {
+        vecThreads.emplace_back([&, t] {
+            int iAfter = 0;
+            for (int i = 0; i < 10000000 && iAfter < 100; ++i) {
+                // Read before the call: a call begun after the page was gone must find no one.
+                const bool bAfter = bGone.load();
+                iAfter += bAfter ? 1 : 0;
+                Sim::SimAccessEvent_t stuSim;
+                stuSim.iEventType = ACS_EVENT_CARD_OPEN;
+                stuSim.iDeviceID = k_iAlpha;
+                stuSim.iNo = 1 + i % 2;
+                stuSim.strCardNo = cardOf(t, i).toStdString();
+                stuSim.strReaderID = "1";
+                stuSim.nUtcTime = 1700000000 + i;
+                if (AlarmEventManager::Instance()->DispatchEvent(
+                        Sim::SimAlarmEvents::MakeEvent(stuSim)) == 0)
+                    continue;
+                vecTaken[t].append(cardOf(t, i));
+                ++iTaken;
+                if (bAfter)
+                    ++iLate;
+            }
+        });
+    }
+    struct Joiner
+    {
+        std::atomic<bool>& bGone;
+        std::vector<std::thread>& vecThreads;
+        ~Joiner()
+        {
+            bGone = true;
+            for (std::thread& thread : vecThreads)
+                thread.join();
+        }
+    } joiner{bGone, vecThreads};
+    QTRY_VERIFY(iTaken.load() >= 200);
+    page.fixture.DestroyPage();
+    bGone = true;
+    for (std::thread& thread : vecThreads)
+        thread.join();
+    vecThreads.clear();
+
+    QCOMPARE(iLate.load(), 0);
+    QCOMPARE(AlarmEventManager::Instance()->ListenerCount(), 0);
+    std::vector<QStringList> vecStored(kThreads);
+    for (const AcsEventDbRecord_t& stuRecord : pLogic->SavedRecords()) {
+        const QString strCard = QString::fromStdString(stuRecord.strCardNo);
+        if (strCard.size() == 9 && strCard.startsWith(QLatin1Char('S')))
+            vecStored[strCard.mid(1, 1).toInt()].append(strCard);
+    }
+    for (int t = 0; t < kThreads; ++t) {
+        QCOMPARE(vecStored[t].size(), vecTaken[t].size());
+        QCOMPARE(vecStored[t], vecTaken[t]);
+    }
 }
 
 // Adds a thread that sends door commands (their results are lines too) to the senders, clicks
@@ -689,6 +833,8 @@ void TestEventList::stressFromHostThreads()
     for (int t = 0; t < kThreads; ++t)
         QCOMPARE(vecNext[t], kLinesPerThread);
     QCOMPARE(iPersons, kThreads * kLinesPerThread / 5);
+    // Everything delivered: the hand-over keeps no more than one chunk of what went through.
+    QVERIFY(page.pPage->HandOverCapacity() <= ChunkQueue<int>::k_nChunk);
 }
 
 // Four alarm threads deliver card events as the host's alarm-event manager does, while the logic
@@ -782,6 +928,7 @@ void TestEventList::stressThroughAlarmListener()
     for (int t = 0; t < kThreads; ++t)
         QCOMPARE(vecNext[t], kEventsPerThread);
     QCOMPARE(iLast, 150);
+    QVERIFY(page.pPage->HandOverCapacity() <= ChunkQueue<int>::k_nChunk);
 }
 
 QTEST_MAIN(TestEventList)

@@ -2,13 +2,22 @@
 
 #include "ACSMainControl/ACSMainControl.h"
 #include "ACSMainControl/EventListRules.h"
+#include "ACSMainControl/doorboard/DoorBoardTypes.h"
+#include "KorvComponent/GroupTreeCtrl.h"
+#include "KorvModel/GroupTreeModel.h"
+#include "KorvModel/TreeItemRoles.h"
 #include "UICommonMdl/QCommon.h"
+#include "sim/SimAlarmEvents.h"
 #include "sim/SimDeviceManager.h"
 #include "sim/SimUserDataManager.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -154,6 +163,8 @@ private slots:
     void missingPictures_data();
     void missingPictures();
     void hostileTextShownLiterally();
+    void hostileNamesCleaned_data();
+    void hostileNamesCleaned();
     void departmentElided();
     void burstRefreshesPanelOnce();
 };
@@ -343,6 +354,79 @@ void TestPanel::hostileTextShownLiterally()
     auto* pModel = qobject_cast<QStandardItemModel*>(
         page.fixture.Find<QAbstractItemView>("tableEventInfoList")->model());
     QCOMPARE(pModel->item(0, 2)->text(), QString("<b>bold</b>"));
+}
+
+void TestPanel::hostileNamesCleaned_data()
+{
+    QTest::addColumn<QString>("strName");
+    QTest::addColumn<QString>("strShown");
+    QTest::newRow("right-to-left override") << QString::fromUtf8("\u202e"
+                                                                 "AB")
+                                            << "AB";
+    QTest::newRow("isolates and embedding")
+        << QString::fromUtf8("A\u2067B\u2069\u202aC\u202c") << "ABC";
+    QTest::newRow("line breaks") << "North\nGate\r\nEast\u2028Wing"
+                                 << "North Gate East Wing";
+    QTest::newRow("controls") << QString::fromUtf8("Vault\x01\x7f 2") << "Vault 2";
+}
+
+// A device, door and person named to mislead, as the host gives them: the tree rows, the
+// event line and the panel all show the one cleaned form.
+void TestPanel::hostileNamesCleaned()
+{
+    QFETCH(QString, strName);
+    QFETCH(QString, strShown);
+    QCOMPARE(CleanDoorName(strName), strShown);
+    QJsonObject door{{"no", 1}, {"name", strName + " door"}};
+    QJsonObject device{{"id", 1001},
+                       {"name", strName},
+                       {"type", 12},
+                       {"online", true},
+                       {"doors", QJsonArray{door}}};
+    QJsonObject group{{"id", 1}, {"parent", -1}, {"name", strName}, {"devices", QJsonArray{1001}}};
+    const QJsonObject site{{"devices", QJsonArray{device}}, {"groups", QJsonArray{group}}};
+    ConsoleFixture fixture(QJsonDocument(site).toJson());
+    ACSMainControl* pPage = fixture.BuildPage();
+    _PERSON stuPerson;
+    stuPerson.strPersonID = strName;
+    stuPerson.strName = strName;
+    stuPerson.strCardNo = "CARD0009";
+    fixture.Site()->UserDataManager()->AddPerson(stuPerson);
+
+    // Tree rows: group, device and door, as the tree draws their texts.
+    KorvComponent::GroupTreeCtrl* pTree = pPage->GroupTreeCtrl();
+    auto* pModel = qobject_cast<QStandardItemModel*>(pTree->model());
+    const auto fnShown = [&](QStandardItem* pItem) {
+        auto* pDelegate = qobject_cast<QStyledItemDelegate*>(pTree->itemDelegate(pItem->index()));
+        return pDelegate ? pDelegate->displayText(pItem->text(), QLocale()) : pItem->text();
+    };
+    QStandardItem* pGroup = pModel->item(0);
+    QVERIFY(pGroup && pGroup->child(0) && pGroup->child(0)->child(0));
+    QCOMPARE(pGroup->text(), strName);
+    QCOMPARE(fnShown(pGroup), strShown);
+    QCOMPARE(fnShown(pGroup->child(0)), strShown);
+    QCOMPARE(fnShown(pGroup->child(0)->child(0)), strShown + " door");
+
+    // The door's card line, through the page's alarm listener.
+    Sim::SimAccessEvent_t stuEvent;
+    stuEvent.iEventType = ACS_EVENT_CARD_OPEN;
+    stuEvent.iDeviceID = 1001;
+    stuEvent.iNo = 1;
+    stuEvent.strCardNo = "CARD0009";
+    Sim::SimAlarmEvents::Send(Sim::SimAlarmEvents::MakeEvent(stuEvent));
+    auto* pList = qobject_cast<QStandardItemModel*>(
+        fixture.Find<QAbstractItemView>("tableEventInfoList")->model());
+    QTRY_VERIFY((pPage->ApplyPendingEventLines(), pList->rowCount() == 1));
+    const QString strSource = pList->item(0, 1)->text();
+    QVERIFY2(strSource.startsWith(strShown + "/" + strShown + " door"), qPrintable(strSource));
+    const QString strDetail = pList->item(0, 2)->text();
+    QVERIFY2(strDetail.startsWith(strShown + "("), qPrintable(strDetail));
+    for (const QString& strText : {strSource, strDetail})
+        QCOMPARE(CleanDoorName(strText), strText);
+
+    // The panel describes the selected line's person.
+    QCOMPARE(fixture.Find<QLabel>("lblNameText")->text(), strShown);
+    QCOMPARE(fixture.Find<QLabel>("lblIDText")->text(), strShown);
 }
 
 void TestPanel::departmentElided()

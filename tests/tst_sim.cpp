@@ -1682,6 +1682,9 @@ void TestSim::subControllers()
             vecEmits.append({iUniqueID, QThread::currentThread()});
         },
         Qt::DirectConnection);
+    // A receiver of its own queues the signal, so it names the argument type as its owner would.
+    if (QMetaType::type("int64_t") == QMetaType::UnknownType)
+        qRegisterMetaType<int64_t>("int64_t");
     QVector<int64_t> vecQueued;
     QObject receiver;
     connect(pTree, &KorvModel::ACSTreeModelExpand::SignalRefreshDeviceStatusItem, &receiver,

@@ -5,10 +5,10 @@
 
 #include "ACSMainControl/doorboard/ACSGraphicsView.h"
 #include "ACSMainControl/doorboard/EntranceGuardGraphics.h"
-#include "shell/HostManagers.h"
 #include "KorvLogic/DeviceTypes.h"
 #include "KorvLogic/IKorvLogicObserver.h"
 #include "KorvLogic/LogicNotifyMsg.h"
+#include "shell/HostManagers.h"
 #include "sim/LogicNotifier.h"
 #include "sim/Registry.h"
 #include "sim/SimDeviceManager.h"
@@ -283,8 +283,12 @@ enum Sender_e
     SEND_RENAMES,
     SEND_UPDATES,
     SEND_TREE,
+    SEND_TREE_UNGATED, // not held off while a board is built or deleted, and not counted
     SENDERS
 };
+
+// Set on the sender whose tree refreshes race the boards' deletion uncounted.
+thread_local bool t_bUncounted = false;
 
 class Stress
 {
@@ -371,9 +375,14 @@ private:
                          Qt::DirectConnection);
         QObject::connect(pBoard, &EntranceGuardGraphics::SignalUpdateDeviceFinshed, pBoard, emitted,
                          Qt::DirectConnection);
-        QObject::connect(
-            &m_tree, &KorvModel::ACSTreeModelExpand::SignalRefreshDeviceStatusItem, pBoard,
+        // Held by an object that outlives the board and cut before it goes: Qt cannot make a
+        // functor connection safe against its receiver dying during a direct call on another
+        // thread.
+        m_connTree = QObject::connect(
+            &m_tree, &KorvModel::ACSTreeModelExpand::SignalRefreshDeviceStatusItem, &m_context,
             [pBoard, pRecord](int64_t) {
+                if (t_bUncounted)
+                    return;
                 ++pRecord->iTreeEmitted;
                 HandToBoard(pBoard, pRecord);
             },
@@ -391,7 +400,10 @@ private:
             std::lock_guard<std::mutex> gate(m_mutexGate);
             pRecord->bStable = false;
             SetCurrent(nullptr);
+            QObject::disconnect(m_connTree);
+            m_bDeleting = true;
             delete pBoard;
+            m_bDeleting = false;
         }
         pRecord->bDeleted = true;
     }
@@ -447,6 +459,7 @@ private:
 
     void RunHost(Sender_e eKind)
     {
+        t_bUncounted = eKind == SEND_TREE_UNGATED;
         std::mt19937 rng(1000 + eKind);
         int iRenames = 0;
         while (!m_bStop) {
@@ -485,6 +498,17 @@ private:
                     ++pCounted->iTreeSent;
                 break;
             }
+            case SEND_TREE_UNGATED:
+                // Lands on a board being deleted: nothing of its queued call may outlive the
+                // board. Outside a deletion it keeps to the pace of the counted sender, which is
+                // held back.
+                if (!m_bDeleting && m_iSent[SEND_TREE_UNGATED] >= m_iSent[SEND_TREE]) {
+                    std::this_thread::yield();
+                    break;
+                }
+                emit m_tree.SignalRefreshDeviceStatusItem(iDevice);
+                ++m_iSent[eKind];
+                break;
             case SENDERS:
                 break;
             }
@@ -541,6 +565,9 @@ private:
 
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bCatching{false};
+    std::atomic<bool> m_bDeleting{false};
+    QObject m_context;
+    QMetaObject::Connection m_connTree;
     std::vector<std::thread> m_vecThreads;
     // Held while a tree refresh is sent and while a board is built or deleted, so that each
     // refresh is counted against exactly the board that was connected to it.
@@ -609,16 +636,16 @@ void TestStress::boardTeardownUnderLoad()
     QVERIFY(iDelivered > 0);
 
     qInfo(
-        "STRESS boards=%d sent: removals+adds=%lld renames=%lld updates=%lld tree=%lld | "
+        "STRESS boards=%d sent: removals+adds=%lld renames=%lld updates=%lld tree=%lld+%lld | "
         "to boards: delivered=%lld covered=%lld missed=%lld | handed to the board's thread: "
         "%lld (+%lld tree) arrived=%lld dropped-with-board=%lld after-deletion=%lld | "
         "listeners: calls=%lld self-removals=%lld removals-that-waited=%lld "
         "calls-after-removal=%lld running-after-removal=%lld",
         int(stress.m_vecRecords.size()), qint64(stress.m_iSent[SEND_REMOVALS]),
         qint64(stress.m_iSent[SEND_RENAMES]), qint64(stress.m_iSent[SEND_UPDATES]),
-        qint64(stress.m_iSent[SEND_TREE]), iDelivered, iCovered, iMissed, iEmitted, iTreeEmitted,
-        iArrived, iDropped, iLate, qint64(stress.m_listenerStats.iCalls),
-        qint64(stress.m_selfRemover.iSelfRemovals),
+        qint64(stress.m_iSent[SEND_TREE]), qint64(stress.m_iSent[SEND_TREE_UNGATED]), iDelivered,
+        iCovered, iMissed, iEmitted, iTreeEmitted, iArrived, iDropped, iLate,
+        qint64(stress.m_listenerStats.iCalls), qint64(stress.m_selfRemover.iSelfRemovals),
         qint64(stress.m_listenerStats.iRemovalsThatWaited +
                stress.m_boardStats.iRemovalsThatWaited),
         qint64(stress.m_listenerStats.iCallsAfterRemoval + stress.m_boardStats.iCallsAfterRemoval),

@@ -81,6 +81,8 @@ private slots:
     void clicksCarryButtonAndIndex();
     void selectNullItem();
     void folderCycleStaysFinite();
+    void folderShapes_data();
+    void folderShapes();
     void generatedSite();
 };
 
@@ -243,7 +245,12 @@ void TestTreeModels::sortTypes()
         return list;
     };
     QCOMPARE(children(), QStringList({"Wing", "Alpha", "Bravo", "Cam", "Floor plan"}));
+    // A re-sort moves rows; indexes held across it follow their nodes.
+    QStandardItem* pCam = g.model.GetItem(TREE_NODE_DEVICE, 3);
+    const QPersistentModelIndex camIndex(pCam->index());
     g.tree.SetTopDevice(DEVICE_TYPE_VIDEO);
+    QCOMPARE(g.model.itemFromIndex(camIndex), pCam);
+    QCOMPARE(g.model.columnCount(pHQ->index()), 1);
     QCOMPARE(children(), QStringList({"Wing", "Cam", "Alpha", "Bravo", "Floor plan"}));
     g.tree.SetSortType(0);
     QCOMPARE(children(), QStringList({"Wing", "Alpha", "Bravo", "Cam", "Floor plan"}));
@@ -319,6 +326,112 @@ void TestTreeModels::folderCycleStaysFinite()
     std::vector<QStandardItem*> vecItems;
     g.tree.GetAllVisibleItem(vecItems);
     QVERIFY(vecItems.size() < 40);
+}
+
+using FolderLinks = QVector<QPair<qlonglong, qlonglong>>; // (id, parent id)
+using FolderParents = QMap<qlonglong, qlonglong>;         // id -> parent node's id, -1 top
+
+void TestTreeModels::folderShapes_data()
+{
+    QTest::addColumn<FolderLinks>("links");
+    QTest::addColumn<FolderParents>("expected");
+    const auto row = [](const char* szName, const FolderLinks& links,
+                        const FolderParents& expected) {
+        QTest::newRow(szName) << links << expected;
+    };
+    // Deep enough that walking every chain to the top, or recursing along it, shows.
+    constexpr qlonglong kDeep = 50000;
+    FolderLinks chain;
+    FolderParents chainParents;
+    for (qlonglong i = kDeep; i >= 1; --i) {
+        chain.append({i, i - 1 > 0 ? i - 1 : -1});
+        chainParents.insert(i, i - 1 > 0 ? i - 1 : -1);
+    }
+    row("chain", chain, chainParents);
+    row("circle", {{1, 3}, {2, 1}, {3, 2}}, {{1, -1}, {2, -1}, {3, -1}});
+    row("own parent", {{7, 7}}, {{7, -1}});
+    row("circle with tail", {{5, 4}, {4, 3}, {1, 3}, {2, 1}, {3, 2}},
+        {{1, -1}, {2, -1}, {3, -1}, {4, 3}, {5, 4}});
+    row("forest", {{10, -1}, {11, 10}, {12, 10}, {20, -1}, {21, 20}, {30, 99}, {31, 30}},
+        {{10, -1}, {11, 10}, {12, 10}, {20, -1}, {21, 20}, {30, -1}, {31, 30}});
+    // The tail listed before its circle, so that the circle is found from the tail's end.
+    FolderLinks tail;
+    FolderParents tailParents{{kDeep + 1, -1}, {kDeep + 2, -1}};
+    for (qlonglong i = kDeep; i >= 1; --i) {
+        tail.append({i, i > 1 ? i - 1 : kDeep + 1});
+        tailParents.insert(i, i > 1 ? i - 1 : kDeep + 1);
+    }
+    tail.append({kDeep + 1, kDeep + 2});
+    tail.append({kDeep + 2, kDeep + 1});
+    row("deep tail into a circle", tail, tailParents);
+}
+
+// Both trees place folders by their parents alike: circles at the top level, everything
+// else under its parent, however deep.
+void TestTreeModels::folderShapes()
+{
+    QFETCH(FolderLinks, links);
+    QFETCH(FolderParents, expected);
+    Sim::SimSiteData_t stuSite;
+    // Named against their numbers, so that the two sort types order them differently.
+    stuSite.vecDevices.push_back(Device(1, DEVICE_TYPE_ACS, 2, "Deep"));
+    stuSite.vecDevices[0].vecChannels[0].strName = "Z";
+    stuSite.vecDevices[0].vecChannels[1].strName = "A";
+    for (const auto& link : links) {
+        const bool bLast = link.first == links.first().first;
+        stuSite.vecGroups.push_back(
+            Folder(link.first, link.second, "G",
+                   bLast ? std::vector<int64_t>{1} : std::vector<int64_t>{}));
+        stuSite.vecRegions.push_back(
+            Folder(link.first, link.second, "R",
+                   bLast ? std::vector<int64_t>{1602, 1601} : std::vector<int64_t>{}));
+    }
+    Host host(stuSite);
+    host.Devices()->SetCallLogEnabled(false);
+    const bool bSmall = links.size() < 100;
+    GroupTree g(host, bSmall);
+    KorvModel::ACSRegionTreeModel regions(host.Devices(), 1);
+    KorvComponent::RegionTreeCtrl regionTree;
+    regionTree.SetModel(&regions);
+    regionTree.SetSortType(1);
+    regionTree.SetTopDevice(DEVICE_TYPE_ACS);
+    regionTree.EnableCheckBox(true);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        for (bool bRegion : {false, true}) {
+            QStandardItem* pNode = bRegion ? regions.GetItem(REGION_NODE_REGION, it.key())
+                                           : g.model.GetItem(TREE_NODE_GROUP, it.key());
+            QVERIFY2(pNode, qPrintable(QString::number(it.key())));
+            const qlonglong iParent =
+                pNode->parent() ? pNode->parent()->data(TREE_ROLE_ID).toLongLong() : -1;
+            if (iParent != it.value())
+                QFAIL(qPrintable(QStringLiteral("%1 in the %2 tree under %3, not %4")
+                                     .arg(it.key())
+                                     .arg(bRegion ? "region" : "group")
+                                     .arg(iParent)
+                                     .arg(it.value())));
+        }
+    }
+    // The deepest folder's content, sorted by type: door 1 before door 2 in both trees.
+    QStandardItem* pDevice = g.model.GetItem(TREE_NODE_DEVICE, 1);
+    QVERIFY(pDevice);
+    QCOMPARE(pDevice->child(0)->data(TREE_ROLE_NUMBER).toInt(), 1);
+    QStandardItem* pDoor = regions.GetItem(REGION_NODE_CHANNEL, 1601);
+    QVERIFY(pDoor);
+    QCOMPARE(pDoor->row() + 1, regions.GetItem(REGION_NODE_CHANNEL, 1602)->row());
+    std::vector<QStandardItem*> vecChecked;
+    g.tree.UpdateSelectedState(pDevice, true);
+    g.tree.GetAllCheckedItem(vecChecked);
+    // Its folders are checked with it (their only content); depth first, the doors last.
+    QVERIFY(vecChecked.size() >= 3);
+    QCOMPARE(vecChecked[vecChecked.size() - 3], pDevice);
+    QCOMPARE(vecChecked.back(), pDevice->child(1));
+    // Sorting anew and taking the trees down must not recurse along the chain either.
+    g.tree.SetSortType(0);
+    QCOMPARE(g.model.GetItem(TREE_NODE_DEVICE, 1), pDevice);
+    QCOMPARE(pDevice->child(0)->text(), QStringLiteral("A"));
+    regions.Refresh();
+    QCOMPARE(regions.GetItem(REGION_NODE_CHANNEL, 1601)->row() + 1,
+             regions.GetItem(REGION_NODE_CHANNEL, 1602)->row());
 }
 
 void TestTreeModels::generatedSite()

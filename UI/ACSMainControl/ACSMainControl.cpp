@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLayout>
 #include <QPainter>
 #include <QStandardItemModel>
 
@@ -44,6 +45,7 @@ ACSMainControl::~ACSMainControl()
         m_stuHost.m_pDeviceManager->DetachObserver(this);
     m_bClosing = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    FinishHandOver();
     delete m_pGroupTreeModel;
     m_pGroupTreeModel = nullptr;
     delete m_pRegionTreeModel;
@@ -114,12 +116,21 @@ void ACSMainControl::WaitMs(unsigned int iMs)
 void ACSMainControl::showEvent(QShowEvent*)
 {
     QTimer::singleShot(100, this, SLOT(OnGetDoorStatus()));
+    // Showing the form's widgets lets their layouts place them once more, after the page's
+    // first resize: the resize rules follow what is shown.
+    if (m_bInit)
+        ApplyResizeRules();
 }
 
 void ACSMainControl::resizeEvent(QResizeEvent*)
 {
-    if (!m_bInit)
-        return;
+    if (m_bInit)
+        ApplyResizeRules();
+}
+
+void ACSMainControl::ApplyResizeRules()
+{
+    SettleFormLayouts();
     QRect rcTrees = ui->wgtDevTreeCtrl->geometry();
     if (rcTrees.top() == 0 && !ui->widgetTreeChange->isHidden()) {
         rcTrees.setTop(ui->widgetTreeChange->height());
@@ -131,9 +142,28 @@ void ACSMainControl::resizeEvent(QResizeEvent*)
         ui->tableEventInfoList->setColumnWidth(1, iColumnWidth);
         ui->tableEventInfoList->setColumnWidth(2, iColumnWidth);
     }
+    // Only where the layout placed the table anew: a resize that leaves the event list's size
+    // alone must not move it further.
     QRect rcTable = ui->tableEventInfoList->geometry();
-    rcTable.setLeft(rcTable.left() - 1);
-    ui->tableEventInfoList->setGeometry(rcTable);
+    if (rcTable != m_rcEventTable) {
+        rcTable.setLeft(rcTable.left() - 1);
+        ui->tableEventInfoList->setGeometry(rcTable);
+        m_rcEventTable = rcTable;
+    }
+}
+
+void ACSMainControl::SettleFormLayouts()
+{
+    // Before the first show the page is resized while the form's inner layouts still hold the
+    // sizes of the form: place their children now, from the page down, so that what the resize
+    // rules read is what will be shown.
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(this), ui->bgAcsControl, ui->wgtContainer, ui->wgtEventList}) {
+        if (QLayout* pLayout = pWidget->layout()) {
+            pLayout->activate();
+            pLayout->setGeometry(pWidget->contentsRect());
+        }
+    }
 }
 
 void ACSMainControl::paintEvent(QPaintEvent* pEvent)
@@ -143,17 +173,13 @@ void ACSMainControl::paintEvent(QPaintEvent* pEvent)
     const bool bLight =
         LumGUI::GetSkinVersion().contains(QLatin1String("White"), Qt::CaseInsensitive);
     painter.setPen(bLight ? QColor(0xcc, 0xcc, 0xcc) : QColor(58, 62, 67));
-    // The stack and the detail panel sit inside other widgets: draw in page coordinates.
-    const QRect rcStack(ui->MainControlStackedWidget->parentWidget()->mapTo(
-                            this, ui->MainControlStackedWidget->geometry().topLeft()),
-                        ui->MainControlStackedWidget->size());
+    // Both rectangles are taken relative to their parents, as the form's own lines are.
+    const QRect rcStack = ui->MainControlStackedWidget->geometry();
     painter.drawLine(rcStack.left(), rcStack.bottom() + 1, rcStack.right() + 2,
                      rcStack.bottom() + 1);
     painter.drawLine(rcStack.right() + 2, rcStack.bottom() + 1, rcStack.right() + 2,
                      rcStack.bottom() + 263);
-    const QRect rcInfo(
-        ui->InfoWidget->parentWidget()->mapTo(this, ui->InfoWidget->geometry().topLeft()),
-        ui->InfoWidget->size());
+    const QRect rcInfo = ui->InfoWidget->geometry();
     painter.drawLine(rcInfo.left(), rcInfo.top(), rcInfo.right() + 1, rcInfo.top());
     painter.drawLine(rcInfo.left(), rcInfo.bottom(), rcInfo.right() + 1, rcInfo.bottom());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ACSMainControl/ACSMainControlTreeTypes.h"
+#include "ACSMainControl/ChunkQueue.h"
 #include "ACSMainControl/EventListRules.h"
 #include "ACSMainControl/EventRecords.h"
 #include "ACSMainControl/TreeMenuRules.h"
@@ -221,7 +222,7 @@ private:
     // Gives the doors of a device the state they really have: an offline device's doors show
     // offline; an online device is asked (the answers set the tiles), or, with no logic service
     // to ask, the page's own open-door records decide.
-    void RefreshDoorsOfDevice(int64_t iUniqueID);
+    void RefreshDoorsOfDevice(int64_t iUniqueID, bool bOnline);
     void RefreshDoor(const ChannelInfo_t& stuDoor, bool bOnline, bool bStopped);
     void StopVideosOfDevice(int64_t iUniqueID, int iCloseReason);
     void SetShownIds(const QVector<int64_t>& vecIDs, ShownIds_e eKind);
@@ -269,11 +270,18 @@ private:
     {
         int iKind = 2;
         QString strMenuNodeName;
+        quint64 iSeq = 0;
+    };
+    struct LastOpen_t
+    {
+        int iKind = 2;
+        quint64 iSeq = 0;
     };
     using DoorKey_t = QPair<qint64, int>;
 
     void ConnectDoorCommands();
-    void SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int iKind,
+    // Whether the service took the command; a refused one is reported as failed at once.
+    bool SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int iKind,
                          const QString& strMenuNodeName);
     void SendDoorsOfDevices(bool bOpen, const QVector<int64_t>& vecDevices);
     void SendDoorsOfChannels(bool bOpen, const QVector<int64_t>& vecChannels);
@@ -292,7 +300,8 @@ private:
     mutable kest::DMutex m_mutexDoorCommands;
     QHash<DoorKey_t, QList<PendingDoorCommand_t>> m_mapPendingOpen;
     QHash<DoorKey_t, QList<PendingDoorCommand_t>> m_mapPendingClose;
-    QHash<DoorKey_t, int> m_mapLastOpenKind;
+    QHash<DoorKey_t, LastOpen_t> m_mapLastOpenKind;
+    quint64 m_iCommandSeq = 0;
 
     friend class TestDoorCommands;
 
@@ -393,15 +402,25 @@ private:
     // Records handed over after this start a new delivery, behind anything queued meanwhile.
     void CloseHandOverBatch();
     void DrainHandOver();
+    // Takes the oldest record while fewer than iEnd have been delivered.
+    bool TakeHandOver(quint64 iEnd, HandOver_t& stuRecord);
     void Deliver(HandOver_t& stuRecord);
     kest::DMutex m_mutexHandOver;
-    // Records not yet delivered start at m_nHandOverFront; the storage is kept between bursts.
-    std::vector<HandOver_t> m_vecHandOver;
-    size_t m_nHandOverFront = 0;
-    // Records per posted delivery, oldest first; the last one takes more while open.
-    std::deque<size_t> m_dequeHandOverBatches;
+    ChunkQueue<HandOver_t> m_queueHandOver;
+    // Records handed over and delivered since the start; a batch ends at a handed-over count.
+    quint64 m_iHandedOver = 0;
+    quint64 m_iDelivered = 0;
+    // Where each posted delivery ends, oldest first; the last one takes more while open.
+    std::deque<quint64> m_dequeHandOverBatches;
     bool m_bHandOverOpen = false;
 
+public:
+    // Delivers every record handed over so far, before their posted deliveries come round.
+    void FinishHandOver();
+    // Slots the hand-over queue holds; for tests and benchmarks.
+    size_t HandOverCapacity();
+
+private:
     // Person and device panel (ACSMainControlPanel.cpp).
 public:
     void ShowInfoPictures(const QString& strFacePath, const QString& strEventPath);
@@ -485,8 +504,7 @@ private:
     void CreateDeviceTrees();
     void LayoutDeviceTrees();
     void LocateDoorOfChannel(int64_t iChannelID);
-    int CollectFolderMembers(bool bGroups, int64_t iID, std::vector<int64_t>& vecOut,
-                             std::set<int64_t>& setVisited);
+    int CollectFolderMembers(bool bGroups, int64_t iID, std::vector<int64_t>& vecOut);
     bool GetDoorReadersOf(const ChannelInfo_t* pChannel, int64_t iChannelID,
                           KorvModel::_AcsReaderInfo& info);
 
@@ -503,6 +521,12 @@ private:
     std::unique_ptr<DoorChannelCache> m_pDoorChannels;
 
     friend class TestConsoleTrees;
+
+    // First-show layout (ACSMainControl.cpp): the resize handling, also run when shown.
+    void ApplyResizeRules();
+    void SettleFormLayouts();
+    // Where the resize handling last put the event table.
+    QRect m_rcEventTable;
 
     // Video area (ACSMainControlVideo.cpp).
 
@@ -591,4 +615,10 @@ private:
     // Event pop-up (eventpopup/).
 
     // Notifications.
+public slots:
+    // Posts a notification of the page to the host, its arguments as they came.
+    void OnNotification(QString strTitle, QString strContext, int eType);
+
+private:
+    void ConnectNotifications();
 };

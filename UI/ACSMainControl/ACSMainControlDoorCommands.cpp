@@ -57,31 +57,72 @@ void ACSMainControl::ResetDoorCommandContext()
 int ACSMainControl::OpenCommandKindOf(int64_t iUniqueID, int iNo) const
 {
     kest::DLockGuard lock(m_mutexDoorCommands);
-    return m_mapLastOpenKind.value(DoorKey_t(iUniqueID, iNo), DOOR_COMMAND_NONE);
+    return m_mapLastOpenKind.value(DoorKey_t(iUniqueID, iNo), LastOpen_t()).iKind;
 }
 
-void ACSMainControl::SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int iKind,
+bool ACSMainControl::SendDoorCommand(bool bOpen, int64_t iUniqueID, int iNo, int iKind,
                                      const QString& strMenuNodeName)
 {
     IACSLogicManager* pLogic = m_stuHost.m_pACSLogicManager;
     if (!pLogic)
-        return;
+        return false;
+    const DoorKey_t key(iUniqueID, iNo);
+    quint64 iSeq = 0;
+    LastOpen_t stuOpenBefore;
     {
         // Noted before the call: the result may arrive before it returns.
         kest::DLockGuard lock(m_mutexDoorCommands);
-        const DoorKey_t key(iUniqueID, iNo);
+        iSeq = ++m_iCommandSeq;
         QList<PendingDoorCommand_t>& listPending =
             bOpen ? m_mapPendingOpen[key] : m_mapPendingClose[key];
         if (listPending.size() >= k_iMaxPendingPerDoor)
             listPending.removeFirst();
-        listPending.append({iKind, strMenuNodeName});
-        if (bOpen)
-            m_mapLastOpenKind.insert(key, iKind);
+        listPending.append({iKind, strMenuNodeName, iSeq});
+        if (bOpen) {
+            stuOpenBefore = m_mapLastOpenKind.value(key, LastOpen_t());
+            m_mapLastOpenKind.insert(key, LastOpen_t{iKind, iSeq});
+        }
     }
-    if (bOpen)
-        pLogic->OpenDoor(iUniqueID, iNo);
-    else
-        pLogic->CloseDoor(iUniqueID, iNo);
+    const int iResult =
+        bOpen ? pLogic->OpenDoor(iUniqueID, iNo) : pLogic->CloseDoor(iUniqueID, iNo);
+    if (iResult == 0)
+        return true;
+
+    // Refused: no result will come for it, so a later result of that door must not take it.
+    {
+        kest::DLockGuard lock(m_mutexDoorCommands);
+        QHash<DoorKey_t, QList<PendingDoorCommand_t>>& mapPending =
+            bOpen ? m_mapPendingOpen : m_mapPendingClose;
+        const auto it = mapPending.find(key);
+        if (it != mapPending.end()) {
+            for (int i = it->size() - 1; i >= 0; --i) {
+                if (it->at(i).iSeq == iSeq) {
+                    it->removeAt(i);
+                    break;
+                }
+            }
+            if (it->isEmpty())
+                mapPending.erase(it);
+        }
+        if (bOpen) {
+            const auto itOpen = m_mapLastOpenKind.find(key);
+            if (itOpen != m_mapLastOpenKind.end() && itOpen->iSeq == iSeq) {
+                if (stuOpenBefore.iSeq == 0)
+                    m_mapLastOpenKind.erase(itOpen);
+                else
+                    *itOpen = stuOpenBefore;
+            }
+        }
+    }
+    KEST_LOG(kest::LOG_LEVEL_INFO, "ACSMainControl::SendDoorCommand %s door %lld/%d refused: %d",
+             bOpen ? "open" : "close", static_cast<long long>(iUniqueID), iNo, iResult);
+    LogicNotifyMsg_t stuMsg;
+    stuMsg.iMsgType = bOpen ? LOGIC_MSG_OPEN_DOOR_RESULT : LOGIC_MSG_CLOSE_DOOR_RESULT;
+    stuMsg.iID = iUniqueID;
+    stuMsg.iNo = iNo;
+    stuMsg.iResult = iResult;
+    EmitCommandResultLine(stuMsg, PendingDoorCommand_t{iKind, strMenuNodeName, iSeq});
+    return false;
 }
 
 ACSMainControl::PendingDoorCommand_t ACSMainControl::TakePendingCommand(bool bOpen,
@@ -169,7 +210,12 @@ void ACSMainControl::SendDoorsOfDevices(bool bOpen, const QVector<int64_t>& vecD
         kest::DLockGuard lock(m_mutexDoorCommands);
         m_iDoorCommandContext = DOOR_COMMAND_ALL;
     }
+    // A device in two sub-groups is listed twice; each door gets one command.
+    QSet<int64_t> setDevices;
     for (const int64_t iDevice : vecDevices) {
+        if (setDevices.contains(iDevice))
+            continue;
+        setDevices.insert(iDevice);
         QVector<ChannelInfo_t> vecChannels;
         GetOnlineDoorChannels(iDevice, vecChannels, true);
         for (const ChannelInfo_t& stuChannel : vecChannels) {
@@ -190,12 +236,18 @@ void ACSMainControl::SendDoorsOfChannels(bool bOpen, const QVector<int64_t>& vec
         kest::DLockGuard lock(m_mutexDoorCommands);
         m_iDoorCommandContext = DOOR_COMMAND_ALL;
     }
+    // A channel in two sub-regions is listed twice; each door gets one command.
+    QSet<DoorKey_t> setDoors;
     for (const int64_t iChannelID : vecChannels) {
         ChannelInfo_t stuChannel;
         if (pDevices->GetChannelInfo(iChannelID, stuChannel) != 0 ||
             stuChannel.iType != UNIT_TYPE_DOOR ||
             !IsDoorReachable(stuChannel.iUniqueID, stuChannel.iNo, true))
             continue;
+        const DoorKey_t key(stuChannel.iUniqueID, stuChannel.iNo);
+        if (setDoors.contains(key))
+            continue;
+        setDoors.insert(key);
         SendDoorCommand(bOpen, stuChannel.iUniqueID, stuChannel.iNo, DOOR_COMMAND_ALL,
                         strMenuNodeName);
     }

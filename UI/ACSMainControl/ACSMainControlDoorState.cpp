@@ -133,7 +133,9 @@ void ACSMainControl::OnDeviceStatusChanged(int64_t iUniqueID, bool bOnline)
         return;
     const QByteArray baDevice = QByteArray::number(static_cast<qlonglong>(iUniqueID));
     if (iType == DEVICE_TYPE_ACS) {
-        RefreshDoorsOfDevice(iUniqueID);
+        // The message's word: messages of one service arrive in order, so the last one
+        // delivered leaves the doors as the device is.
+        RefreshDoorsOfDevice(iUniqueID, bOnline);
         return;
     }
     if (bOnline)
@@ -172,13 +174,11 @@ void ACSMainControl::SetDeviceDoorsState(int64_t iUniqueID, DoorType_e eState)
     }
 }
 
-void ACSMainControl::RefreshDoorsOfDevice(int64_t iUniqueID)
+void ACSMainControl::RefreshDoorsOfDevice(int64_t iUniqueID, bool bOnline)
 {
     KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
     if (!pDevices)
         return;
-    // The device manager's word, not the message's: a later message may already be on its way.
-    const bool bOnline = pDevices->IsDeviceOnline(iUniqueID);
     const bool bStopped = IsMonitorStopped(iUniqueID);
     if (!bOnline) {
         SetDeviceDoorsState(iUniqueID, ChooseDoorState(DOOR_FACT_OFFLINE, bStopped));
@@ -311,7 +311,8 @@ void ACSMainControl::ToggleRealTimeMonitor(int64_t iUniqueID)
         else
             pLogic->RemoveUnmonitoredDevice(iUniqueID);
     }
-    RefreshDoorsOfDevice(iUniqueID);
+    if (m_stuHost.m_pDeviceManager)
+        RefreshDoorsOfDevice(iUniqueID, m_stuHost.m_pDeviceManager->IsDeviceOnline(iUniqueID));
 }
 
 void ACSMainControl::RebootDevice(int64_t iUniqueID)

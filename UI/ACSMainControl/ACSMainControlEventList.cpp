@@ -203,8 +203,9 @@ QList<QStandardItem*> ACSMainControl::MakeEventRow(const EventListInfo_t& stuLin
         LumGUI::GetSkinVersion().contains(QLatin1String("White"), Qt::CaseInsensitive);
     const QColor colour = EventListRules::LevelColour(stuLine.iLevel, stuLine.iEventType, bWhite);
     QList<QStandardItem*> listItems;
-    for (const QString& strText :
-         {stuLine.strDeviceTime, stuLine.strDoorName, stuLine.strDescription}) {
+    // Source and detail carry device, door, group and person names from the host.
+    for (const QString& strText : {stuLine.strDeviceTime, CleanDoorName(stuLine.strDoorName),
+                                   CleanDoorName(stuLine.strDescription)}) {
         auto* pItem = new QStandardItem(strText);
         pItem->setEditable(false);
         pItem->setTextAlignment(Qt::AlignCenter);
@@ -320,9 +321,13 @@ void ACSMainControl::OnShowEventList()
 
 void ACSMainControl::OnUpdateACSDataDB()
 {
+    // The next period gets room for as many records as this one queued: under a stream, queuing
+    // never moves every queued record on the GUI thread; idle, nothing is kept.
     std::vector<AcsEventDbRecord_t> vecRecords;
     {
         kest::DLockGuard lock(m_mutexRecord);
+        const size_t nQueued = m_vecAccessRecords.size();
+        vecRecords.reserve(nQueued + nQueued / 4);
         vecRecords.swap(m_vecAccessRecords);
     }
     if (vecRecords.empty() || !m_stuHost.m_pACSLogicManager)
@@ -332,6 +337,8 @@ void ACSMainControl::OnUpdateACSDataDB()
 
 void ACSMainControl::OnRemoteIgnore(QString strDoorName)
 {
+    // The request line may still wait in the hand-over behind this call.
+    FinishHandOver();
     ApplyPendingEventLines();
     const int iIndex = EventListRules::FindRemoteVerification(m_vecEventInfo, strDoorName);
     if (iIndex < 0)

@@ -1,6 +1,7 @@
 #include "ACSMainControl/ACSMainControl.h"
 
 #include <QThread>
+#include <limits>
 
 // The page's own slots for lines, door states and open states are fed through one ordered
 // queue: a host thread sending thousands of them posts one delivery per burst instead of one
@@ -53,11 +54,12 @@ void ACSMainControl::HandOver(HandOver_t&& stuRecord)
     bool bPost = false;
     {
         kest::DLockGuard lock(m_mutexHandOver);
-        m_vecHandOver.push_back(std::move(stuRecord));
+        m_queueHandOver.push_back(std::move(stuRecord));
+        const quint64 iEnd = ++m_iHandedOver;
         if (m_bHandOverOpen && !bOwnPlace) {
-            ++m_dequeHandOverBatches.back();
+            m_dequeHandOverBatches.back() = iEnd;
         } else {
-            m_dequeHandOverBatches.push_back(1);
+            m_dequeHandOverBatches.push_back(iEnd);
             m_bHandOverOpen = !bOwnPlace;
             bPost = true;
         }
@@ -72,33 +74,46 @@ void ACSMainControl::CloseHandOverBatch()
     m_bHandOverOpen = false;
 }
 
+bool ACSMainControl::TakeHandOver(quint64 iEnd, HandOver_t& stuRecord)
+{
+    kest::DLockGuard lock(m_mutexHandOver);
+    if (m_iDelivered >= iEnd || m_queueHandOver.empty())
+        return false;
+    stuRecord = m_queueHandOver.take_front();
+    ++m_iDelivered;
+    return true;
+}
+
 void ACSMainControl::DrainHandOver()
 {
-    size_t nCount = 0;
+    quint64 iEnd = 0;
     {
         kest::DLockGuard lock(m_mutexHandOver);
         if (m_dequeHandOverBatches.empty())
             return;
-        nCount = m_dequeHandOverBatches.front();
+        iEnd = m_dequeHandOverBatches.front();
         m_dequeHandOverBatches.pop_front();
         if (m_dequeHandOverBatches.empty())
             m_bHandOverOpen = false;
     }
-    // One at a time from the front, so that a slot running the event loop keeps the order.
-    for (size_t i = 0; i < nCount; ++i) {
-        HandOver_t stuRecord;
-        {
-            kest::DLockGuard lock(m_mutexHandOver);
-            if (m_nHandOverFront >= m_vecHandOver.size())
-                return;
-            stuRecord = std::move(m_vecHandOver[m_nHandOverFront]);
-            if (++m_nHandOverFront == m_vecHandOver.size()) {
-                m_vecHandOver.clear();
-                m_nHandOverFront = 0;
-            }
-        }
+    // One at a time from the front, so that a slot running the event loop keeps the order; a
+    // batch already delivered by FinishHandOver finds nothing left.
+    HandOver_t stuRecord;
+    while (TakeHandOver(iEnd, stuRecord))
         Deliver(stuRecord);
-    }
+}
+
+void ACSMainControl::FinishHandOver()
+{
+    HandOver_t stuRecord;
+    while (TakeHandOver(std::numeric_limits<quint64>::max(), stuRecord))
+        Deliver(stuRecord);
+}
+
+size_t ACSMainControl::HandOverCapacity()
+{
+    kest::DLockGuard lock(m_mutexHandOver);
+    return m_queueHandOver.capacity();
 }
 
 void ACSMainControl::Deliver(HandOver_t& stuRecord)

@@ -61,17 +61,18 @@ void ACSMainControl::ShowPersonInPanel(const PanelLine_t& stuLine)
     ui->lblName->setText(tr("Name:"));
     ui->lblDepartment->setText(tr("Department:"));
     ui->lblTel->setText(tr("Card:"));
-    ui->lblNameText->setText(strName);
+    // Names, ids and departments come from the host: one cleaning rule, as in the list.
+    ui->lblNameText->setText(CleanDoorName(strName));
     ui->lblTelText->clear();
 
     QString strFace = QString::fromLatin1(EventListRules::DEFAULT_FACE_PICTURE);
     if (bPerson) {
-        ui->lblIDText->setText(stuPerson.strPersonID);
+        ui->lblIDText->setText(CleanDoorName(stuPerson.strPersonID));
         _DepartmentnodeInfo stuDep;
         if (pUsers->GetDepartmentByDepID(stuPerson.nDepartmentID, stuDep))
-            ui->lblDepartmentText->setText(pUsers->ChangeDepStuToString(stuDep));
+            ui->lblDepartmentText->setText(CleanDoorName(pUsers->ChangeDepStuToString(stuDep)));
         SetElidedLabelText(ui->lblDepartmentText);
-        ui->lblTelText->setText(stuLine.strShownCard);
+        ui->lblTelText->setText(CleanDoorName(stuLine.strShownCard));
         strFace = EventListRules::FacePicturePath(stuPerson.strPicture, QGetUserDataDirPath());
     }
     QString strEvent = QString::fromLatin1(EventListRules::DEFAULT_EVENT_PICTURE);
@@ -113,7 +114,7 @@ void ACSMainControl::ShowDeviceInPanel(int64_t iUniqueID)
                                                   {ui->lblDepartmentText, strModel},
                                                   {ui->lblTelText, strState}};
     for (const auto& value : values)
-        value.first->setText(value.second);
+        value.first->setText(CleanDoorName(value.second));
     SetElidedLabelText(ui->lblDepartmentText);
 }
 

@@ -78,6 +78,7 @@ void ACSMainControl::InitUi(ManagerList*)
     m_pCustomSplit->hide();
     m_pCustomSplit->setWindowFlags(Qt::Popup);
     m_pCustomSplit->setGeometry(ui->wgtSplitBar->x() + 60, ui->wgtSplitBar->y(), 213, 260);
+    ConnectNotifications();
     const QSystem* pSystem = QSystem::GetInstance();
     m_iLikeSplit[0] = CustomSplit::GetLikeSplitNum(pSystem->iLikeSplit1);
     m_iLikeSplit[1] = CustomSplit::GetLikeSplitNum(pSystem->iLikeSplit2);

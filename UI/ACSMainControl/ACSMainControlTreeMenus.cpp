@@ -14,7 +14,6 @@
 
 #include <QCursor>
 #include <QPersistentModelIndex>
-#include <QSet>
 #include <QStandardItem>
 
 using namespace TreeMenuRules;
@@ -211,20 +210,9 @@ void ACSMainControl::OnTreeTitleMenuAction(int iCode)
     }
 }
 
-void ACSMainControl::OnGroupMenuAction(int64_t iID, const QVector<int64_t>& vecIDsAll, int iCode,
+void ACSMainControl::OnGroupMenuAction(int64_t iID, const QVector<int64_t>& vecIDs, int iCode,
                                        const QModelIndex& index)
 {
-    // A device in two sub-groups (a channel in two sub-regions) gets its doors commanded once.
-    QVector<int64_t> vecIDs;
-    {
-        QSet<int64_t> setSeen;
-        for (int64_t iMember : vecIDsAll) {
-            if (!setSeen.contains(iMember)) {
-                setSeen.insert(iMember);
-                vecIDs.append(iMember);
-            }
-        }
-    }
     switch (iCode) {
     case MENU_NEW_GROUP:
         NewGroup(iID);

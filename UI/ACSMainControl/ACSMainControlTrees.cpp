@@ -1,5 +1,6 @@
 #include "ACSMainControl/ACSMainControl.h"
 
+#include "ACSMainControl/TreeNameDelegate.h"
 #include "ACSMainControl/TreeRules.h"
 #include "ACSMainControl/doorboard/EntranceGuardWidget.h"
 #include "KorvComponent/GroupTreeCtrl.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QStandardItem>
+#include <unordered_set>
 
 void ACSMainControl::SetTreeWidgets(QLabel* pTitle, QWidget* pArea, QAbstractButton* pSwitch)
 {
@@ -70,6 +72,9 @@ void ACSMainControl::CreateDeviceTrees()
     m_pRegionTreeCtrl->EnableCheckBox(true);
     if (m_pTreeSwitch)
         connect(m_pTreeSwitch, SIGNAL(clicked()), this, SLOT(OnChangeTreeModel()));
+    // Names from the host are shown cleaned, as on the board and in the list.
+    m_pGroupTreeCtrl->setItemDelegate(new TreeNameDelegate(m_pGroupTreeCtrl));
+    m_pRegionTreeCtrl->setItemDelegate(new TreeNameDelegate(m_pRegionTreeCtrl));
     LayoutDeviceTrees();
 }
 
@@ -278,46 +283,52 @@ int ACSMainControl::GetAcsDevicesOfNode(const QModelIndex& index, std::vector<in
     return 0;
 }
 
-int ACSMainControl::CollectFolderMembers(bool bGroups, int64_t iID, std::vector<int64_t>& vecOut,
-                                         std::set<int64_t>& setVisited)
+int ACSMainControl::CollectFolderMembers(bool bGroups, int64_t iID, std::vector<int64_t>& vecOut)
 {
     KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
     if (!pDevices)
         return -1;
-    std::set<int64_t> setMembers;
-    std::set<int64_t> setChildren;
-    if (bGroups) {
-        GroupInfo_t stuInfo;
-        if (pDevices->GetGroupInfo(iID, stuInfo) != 0)
+    // Depth first with a stack of its own: host trees can be far deeper than the call stack.
+    std::unordered_set<int64_t> setVisited;
+    std::vector<int64_t> vecStack{iID};
+    bool bFirst = true;
+    while (!vecStack.empty()) {
+        const int64_t iFolder = vecStack.back();
+        vecStack.pop_back();
+        std::set<int64_t> setMembers;
+        std::set<int64_t> setChildren;
+        bool bRead = false;
+        if (bGroups) {
+            GroupInfo_t stuInfo;
+            bRead = pDevices->GetGroupInfo(iFolder, stuInfo) == 0;
+            setMembers = std::move(stuInfo.setMemberIDs);
+            setChildren = std::move(stuInfo.setChildIDs);
+        } else {
+            RegionInfo_t stuInfo;
+            bRead = pDevices->GetRegionInfo(iFolder, stuInfo) == 0;
+            setMembers = std::move(stuInfo.setMemberIDs);
+            setChildren = std::move(stuInfo.setChildIDs);
+        }
+        if (!bRead && bFirst)
             return -1;
-        setMembers = std::move(stuInfo.setMemberIDs);
-        setChildren = std::move(stuInfo.setChildIDs);
-    } else {
-        RegionInfo_t stuInfo;
-        if (pDevices->GetRegionInfo(iID, stuInfo) != 0)
-            return -1;
-        setMembers = std::move(stuInfo.setMemberIDs);
-        setChildren = std::move(stuInfo.setChildIDs);
+        bFirst = false;
+        // A folder met again (a circle in the host's data) adds nothing the second time.
+        if (!bRead || !setVisited.insert(iFolder).second)
+            continue;
+        vecOut.insert(vecOut.end(), setMembers.begin(), setMembers.end());
+        vecStack.insert(vecStack.end(), setChildren.rbegin(), setChildren.rend());
     }
-    // A folder met again (a circle in the host's data) adds nothing the second time.
-    if (!setVisited.insert(iID).second)
-        return 0;
-    vecOut.insert(vecOut.end(), setMembers.begin(), setMembers.end());
-    for (int64_t iChild : setChildren)
-        CollectFolderMembers(bGroups, iChild, vecOut, setVisited);
     return 0;
 }
 
 int ACSMainControl::GetDevicesOfGroup(int64_t iGroupID, std::vector<int64_t>& vecOut)
 {
-    std::set<int64_t> setVisited;
-    return CollectFolderMembers(true, iGroupID, vecOut, setVisited);
+    return CollectFolderMembers(true, iGroupID, vecOut);
 }
 
 int ACSMainControl::GetMembersOfRegion(int64_t iRegionID, std::vector<int64_t>& vecOut)
 {
-    std::set<int64_t> setVisited;
-    return CollectFolderMembers(false, iRegionID, vecOut, setVisited);
+    return CollectFolderMembers(false, iRegionID, vecOut);
 }
 
 int ACSMainControl::GetSubControlDoors(const QModelIndex& index, QVector<int64_t>& vecOut)

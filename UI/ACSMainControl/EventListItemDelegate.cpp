@@ -1,5 +1,8 @@
 #include "ACSMainControl/EventListItemDelegate.h"
 
+#include "ACSMainControl/EventListRules.h"
+#include "LumGUI/LumGUI.h"
+
 #include <QColor>
 
 EventListItemDelegate::EventListItemDelegate(QObject* parent)
@@ -15,7 +18,12 @@ void EventListItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem
     const QVariant varForeground = index.data(Qt::ForegroundRole);
     const QColor colorText =
         varForeground.canConvert<QColor>() ? varForeground.value<QColor>() : QColor();
-    opt.palette.setBrush(QPalette::All, QPalette::Highlight, QColor(35, 38, 42));
-    opt.palette.setBrush(QPalette::All, QPalette::HighlightedText, colorText);
+    // The skin of the lines' colours, which are taken when a line arrives.
+    const bool bWhiteSkin =
+        LumGUI::GetSkinVersion().contains(QLatin1String("White"), Qt::CaseInsensitive);
+    opt.palette.setBrush(QPalette::All, QPalette::Highlight,
+                         EventListRules::SelectedRowHighlight(bWhiteSkin));
+    opt.palette.setBrush(QPalette::All, QPalette::HighlightedText,
+                         EventListRules::SelectedRowText(colorText, bWhiteSkin));
     LumGUI::LumTableViewItemDelegate::paint(pPainter, opt, index);
 }

@@ -3,7 +3,7 @@
 #include "LumGUI/LumTableView.h"
 
 // Paints the event list's rows without a focus frame; a selected row keeps its level colour on
-// a dark highlight.
+// a dark highlight, in the light skin a readable shade of it on a light one.
 class EventListItemDelegate : public LumGUI::LumTableViewItemDelegate
 {
     Q_OBJECT

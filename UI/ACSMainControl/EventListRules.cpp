@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QObject>
 #include <QTextDocument>
+#include <cmath>
 
 namespace EventListRules {
 
@@ -23,6 +24,49 @@ bool IsShown(int iLevel, const LevelFilter_t& stuFilter)
     default:
         return false;
     }
+}
+
+namespace {
+
+double Linear(double dChannel)
+{
+    return dChannel <= 0.04045 ? dChannel / 12.92 : std::pow((dChannel + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& color)
+{
+    return 0.2126 * Linear(color.redF()) + 0.7152 * Linear(color.greenF()) +
+           0.0722 * Linear(color.blueF());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& colorA, const QColor& colorB)
+{
+    const double dA = Luminance(colorA) + 0.05;
+    const double dB = Luminance(colorB) + 0.05;
+    return dA > dB ? dA / dB : dB / dA;
+}
+
+QColor SelectedRowHighlight(bool bWhiteSkin)
+{
+    return bWhiteSkin ? QColor(0xD6, 0xE4, 0xF2) : QColor(35, 38, 42);
+}
+
+QColor SelectedRowText(const QColor& colorLevel, bool bWhiteSkin)
+{
+    if (!bWhiteSkin || !colorLevel.isValid())
+        return colorLevel;
+    const QColor colorHighlight = SelectedRowHighlight(true);
+    QColor colorText = colorLevel;
+    // Darker in small steps until readable; black always is on the light highlight.
+    for (int iFactor = 100;
+         iFactor > 0 && ContrastRatio(colorText, colorHighlight) < MIN_SELECTED_CONTRAST;
+         iFactor -= 2) {
+        colorText = QColor(colorLevel.red() * iFactor / 100, colorLevel.green() * iFactor / 100,
+                           colorLevel.blue() * iFactor / 100);
+    }
+    return colorText;
 }
 
 QColor LevelColour(int iLevel, int iEventType, bool bWhiteSkin)

@@ -35,6 +35,14 @@ struct LevelFilter_t
 // Only levels 0, 1 and 2 are ever shown.
 bool IsShown(int iLevel, const LevelFilter_t& stuFilter);
 QColor LevelColour(int iLevel, int iEventType, bool bWhiteSkin);
+// The contrast ratio of two colours (1 to 21), by their relative luminance.
+double ContrastRatio(const QColor& colorA, const QColor& colorB);
+// A selected row: the dark skin keeps its level colour on a dark highlight. No highlight keeps
+// every level colour of the light skin readable (red and dark grey need opposite ones), so
+// there the highlight is light and the level colour darkened, same hue, to 4.5:1 at least.
+QColor SelectedRowHighlight(bool bWhiteSkin);
+QColor SelectedRowText(const QColor& colorLevel, bool bWhiteSkin);
+constexpr double MIN_SELECTED_CONTRAST = 4.5;
 // The per-device lines of the mode commands go to storage only.
 bool IsStorageOnly(const EventListInfo_t& stuLine);
 

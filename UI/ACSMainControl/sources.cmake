@@ -19,7 +19,9 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/AcsEventPayload.cpp
     ${PELMORA_UI_DIR}/ACSMainControlEventList.cpp
     ${PELMORA_UI_DIR}/ACSMainControlHandOver.cpp
+    ${PELMORA_UI_DIR}/ChunkQueue.h
     ${PELMORA_UI_DIR}/ACSMainControlPanel.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlNotifications.cpp
     ${PELMORA_UI_DIR}/EventListRules.h
     ${PELMORA_UI_DIR}/EventListRules.cpp
     ${PELMORA_UI_DIR}/EventListItemDelegate.h
@@ -31,6 +33,8 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/DoorChannelCache.cpp
     ${PELMORA_UI_DIR}/TreeRules.h
     ${PELMORA_UI_DIR}/TreeRules.cpp
+    ${PELMORA_UI_DIR}/TreeNameDelegate.h
+    ${PELMORA_UI_DIR}/TreeNameDelegate.cpp
 
     # Video area, window menu, splits, recording
 

@@ -173,27 +173,25 @@ void DeviceTreeCtrl::GetAllVisibleItem(std::vector<QStandardItem*>& vecItems) co
     }
 }
 
-namespace {
-
-void AppendChecked(QStandardItem* pParent, std::vector<QStandardItem*>& vecItems)
+void DeviceTreeCtrl::GetAllCheckedItem(std::vector<QStandardItem*>& vecItems) const
 {
-    for (int i = 0; i < pParent->rowCount(); ++i) {
-        QStandardItem* pItem = pParent->child(i);
+    vecItems.clear();
+    if (!m_pStdModel)
+        return;
+    QStandardItem* pRoot = m_pStdModel->invisibleRootItem();
+    std::vector<QStandardItem*> vecStack;
+    for (int i = pRoot->rowCount() - 1; i >= 0; --i)
+        vecStack.push_back(pRoot->child(i));
+    while (!vecStack.empty()) {
+        QStandardItem* pItem = vecStack.back();
+        vecStack.pop_back();
         if (!pItem)
             continue;
         if (pItem->checkState() == Qt::Checked)
             vecItems.push_back(pItem);
-        AppendChecked(pItem, vecItems);
+        for (int i = pItem->rowCount() - 1; i >= 0; --i)
+            vecStack.push_back(pItem->child(i));
     }
-}
-
-} // namespace
-
-void DeviceTreeCtrl::GetAllCheckedItem(std::vector<QStandardItem*>& vecItems) const
-{
-    vecItems.clear();
-    if (m_pStdModel)
-        AppendChecked(m_pStdModel->invisibleRootItem(), vecItems);
 }
 
 bool DeviceTreeCtrl::IsFiltered(const QStandardItem* pItem) const
@@ -246,6 +244,7 @@ void DeviceTreeCtrl::HideNodeChannel(const std::set<int64_t>& setChannelIDs)
 
 void DeviceTreeCtrl::SelectItem(const QStandardItem* pItem)
 {
+    m_vecSelectItemCalls.push_back(pItem);
     if (!pItem || !m_pStdModel || pItem->model() != m_pStdModel)
         return;
     const QModelIndex index = pItem->index();

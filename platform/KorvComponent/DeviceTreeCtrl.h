@@ -70,6 +70,13 @@ public:
     void HideNodeChannel(const std::set<int64_t>& setChannelIDs);
     // Makes the node current, opens its ancestors and scrolls to it; null does nothing.
     void SelectItem(const QStandardItem* pItem);
+    // Every item SelectItem was handed, null included, oldest first: what callers pass is
+    // seen even where the control ignores it.
+    const std::vector<const QStandardItem*>& SelectItemCalls() const
+    {
+        return m_vecSelectItemCalls;
+    }
+    void ClearSelectItemCalls() { m_vecSelectItemCalls.clear(); }
     // Starts the in-place editor of an editable node.
     void EditItem(const QModelIndex& index);
 
@@ -111,6 +118,7 @@ private:
     int m_iTopDeviceType = 0;
     bool m_bCheckBox = false;
     int m_iQuiet = 0;
+    std::vector<const QStandardItem*> m_vecSelectItemCalls;
     QPersistentModelIndex m_editIndex;
     QString m_strEditOldText;
 };

@@ -4,6 +4,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace KorvModel {
 
@@ -22,18 +24,39 @@ public:
     }
 };
 
-void SetCheckableTree(QStandardItem* pParent, bool bCheckable, QVector<QStandardItem*>& vecParents)
+// Carries a row's place in the order worked out beforehand, so that sortChildren, which
+// recurses as deep as the tree, sorts one level only: it stops at items without this column.
+class RankItem : public QStandardItem
 {
-    if (pParent->rowCount() > 0)
-        vecParents.append(pParent);
-    for (int i = 0; i < pParent->rowCount(); ++i) {
-        QStandardItem* pItem = pParent->child(i);
-        pItem->setCheckable(bCheckable);
-        if (bCheckable)
-            pItem->setData(Qt::Unchecked, Qt::CheckStateRole);
-        else
-            pItem->setData(QVariant(), Qt::CheckStateRole);
-        SetCheckableTree(pItem, bCheckable, vecParents);
+public:
+    explicit RankItem(int iRank) : m_iRank(iRank) {}
+    bool operator<(const QStandardItem& other) const override
+    {
+        return m_iRank < static_cast<const RankItem&>(other).m_iRank;
+    }
+
+private:
+    int m_iRank;
+};
+
+void SetCheckableTree(QStandardItem* pRoot, bool bCheckable, QVector<QStandardItem*>& vecParents)
+{
+    std::vector<QStandardItem*> vecStack{pRoot};
+    while (!vecStack.empty()) {
+        QStandardItem* pParent = vecStack.back();
+        vecStack.pop_back();
+        if (pParent->rowCount() > 0)
+            vecParents.append(pParent);
+        for (int i = 0; i < pParent->rowCount(); ++i) {
+            QStandardItem* pItem = pParent->child(i);
+            pItem->setCheckable(bCheckable);
+            if (bCheckable)
+                pItem->setData(Qt::Unchecked, Qt::CheckStateRole);
+            else
+                pItem->setData(QVariant(), Qt::CheckStateRole);
+            if (pItem->hasChildren())
+                vecStack.push_back(pItem);
+        }
     }
 }
 
@@ -54,6 +77,8 @@ DeviceTreeModel::~DeviceTreeModel()
     // Waits for a callback running now; what it posted goes with the object.
     if (m_pDeviceManager)
         m_pDeviceManager->DetachObserver(this);
+    const QSignalBlocker blocker(this);
+    ReleaseItems();
 }
 
 namespace {
@@ -176,8 +201,8 @@ void DeviceTreeModel::InsertSorted(QStandardItem* pParent, QStandardItem* pItem)
 
 void DeviceTreeModel::Resort(QStandardItem* pItem)
 {
-    QStandardItem* pParent = pItem->parent() ? pItem->parent() : invisibleRootItem();
-    pParent->sortChildren(0);
+    // Only the node's own level moves: its subtree keeps its order.
+    SortChildrenOf(pItem->parent() ? pItem->parent() : invisibleRootItem());
 }
 
 QStandardItem* DeviceTreeModel::InsertFolder(int64_t iID, int64_t iParentID,
@@ -220,6 +245,31 @@ void DeviceTreeModel::SetNodeText(int iNodeType, int64_t iID, const QString& str
     Resort(pItem);
 }
 
+void DeviceTreeModel::ReleaseItems()
+{
+    m_hashItems.clear();
+    QStandardItem* pRoot = invisibleRootItem();
+    if (pRoot->columnCount() == 0)
+        return;
+    // An item deletes its children recursively, and each level walks the whole subtree below
+    // it again: detach the tree in one step, then take it down from its leaves.
+    const QList<QStandardItem*> listTop = pRoot->takeColumn(0);
+    std::vector<QStandardItem*> vecItems;
+    std::vector<QStandardItem*> vecStack(listTop.begin(), listTop.end());
+    while (!vecStack.empty()) {
+        QStandardItem* pItem = vecStack.back();
+        vecStack.pop_back();
+        if (!pItem || !pItem->hasChildren())
+            continue;
+        vecItems.push_back(pItem);
+        for (int i = 0; i < pItem->rowCount(); ++i)
+            vecStack.push_back(pItem->child(i));
+    }
+    for (auto it = vecItems.rbegin(); it != vecItems.rend(); ++it)
+        (*it)->removeRows(0, (*it)->rowCount());
+    qDeleteAll(listTop);
+}
+
 QStandardItem* DeviceTreeModel::GetItem(int iNodeType, int64_t iID)
 {
     EnsureBuilt();
@@ -242,9 +292,9 @@ void DeviceTreeModel::Refresh()
     beginResetModel();
     {
         const QSignalBlocker blocker(this);
+        ReleaseItems();
         clear();
     }
-    m_hashItems.clear();
     m_bBuilding = true;
     {
         const QSignalBlocker blocker(this);
@@ -254,7 +304,7 @@ void DeviceTreeModel::Refresh()
             QVector<QStandardItem*> vecParents;
             SetCheckableTree(invisibleRootItem(), true, vecParents);
         }
-        sort(0);
+        Sort();
     }
     m_bBuilding = false;
     endResetModel();
@@ -275,9 +325,53 @@ void DeviceTreeModel::SetSortOrder(int iSortType, int iTopDeviceType)
         Sort();
 }
 
+void DeviceTreeModel::sort(int, Qt::SortOrder)
+{
+    Sort();
+}
+
 void DeviceTreeModel::Sort()
 {
-    sort(0);
+    // Level by level with a stack of its own, so that deep host trees cannot exhaust the stack.
+    std::vector<QStandardItem*> vecStack{invisibleRootItem()};
+    while (!vecStack.empty()) {
+        QStandardItem* pParent = vecStack.back();
+        vecStack.pop_back();
+        SortChildrenOf(pParent);
+        for (int i = 0; i < pParent->rowCount(); ++i) {
+            if (pParent->child(i)->hasChildren())
+                vecStack.push_back(pParent->child(i));
+        }
+    }
+}
+
+void DeviceTreeModel::SortChildrenOf(QStandardItem* pParent)
+{
+    const int iRows = pParent->rowCount();
+    if (iRows < 2)
+        return;
+    std::vector<int> vecRows(static_cast<size_t>(iRows));
+    std::iota(vecRows.begin(), vecRows.end(), 0);
+    std::stable_sort(vecRows.begin(), vecRows.end(), [&](int a, int b) {
+        return LessThan(*pParent->child(a), *pParent->child(b));
+    });
+    bool bSorted = true;
+    for (int i = 0; i < iRows && bSorted; ++i)
+        bSorted = vecRows[static_cast<size_t>(i)] == i;
+    if (bSorted)
+        return;
+    std::vector<int> vecRank(static_cast<size_t>(iRows));
+    for (int i = 0; i < iRows; ++i)
+        vecRank[static_cast<size_t>(vecRows[static_cast<size_t>(i)])] = i;
+    QList<QStandardItem*> listRanks;
+    listRanks.reserve(iRows);
+    for (int iRank : vecRank)
+        listRanks.append(new RankItem(iRank));
+    // Moves the rows the way the model's own sort does, persistent indexes included.
+    const int iColumn = pParent->columnCount();
+    pParent->insertColumn(iColumn, listRanks);
+    pParent->sortChildren(iColumn);
+    pParent->removeColumn(iColumn);
 }
 
 void DeviceTreeModel::SetCheckable(bool bCheckable)

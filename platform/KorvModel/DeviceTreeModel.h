@@ -63,6 +63,8 @@ public:
 
     // The order of SetSortOrder; used by the nodes when the model sorts.
     bool LessThan(const QStandardItem& a, const QStandardItem& b) const;
+    // Sorts by that order whatever is asked.
+    void sort(int iColumn, Qt::SortOrder eOrder = Qt::AscendingOrder) override;
 
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
@@ -97,6 +99,9 @@ protected:
 private:
     void Fill();
     void Sort();
+    void SortChildrenOf(QStandardItem* pParent);
+    // Deletes every node without recursing through the tree.
+    void ReleaseItems();
     void ForgetSubtree(const QModelIndex& parent, int iFirst, int iLast);
     bool IsHostNamed(int iNodeType) const;
     void InsertSorted(QStandardItem* pParent, QStandardItem* pItem);

@@ -3,7 +3,6 @@
 #include <QStandardItem>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace KorvModel {
@@ -19,24 +18,54 @@ void BuildFolderTree(const std::vector<Info>& vecFolders, QStandardItem* pRoot, 
     std::unordered_map<int64_t, size_t> mapIndex;
     for (size_t i = 0; i < vecFolders.size(); ++i)
         mapIndex.emplace(vecFolders[i].iID, i);
+
+    // One pass over the parent links: each folder is walked once, marked on the path while its
+    // chain is followed and done afterwards. A chain that meets its own path closes a circle,
+    // whose folders go to the top level; the folders leading into it hang on it as usual.
+    enum Mark_e : unsigned char
+    {
+        UNSEEN,
+        ON_PATH,
+        DONE
+    };
+    std::vector<unsigned char> vecMark(vecFolders.size(), UNSEEN);
+    std::vector<bool> vecTop(vecFolders.size(), false);
+    std::vector<size_t> vecPathPos(vecFolders.size(), 0);
+    std::vector<size_t> vecPath;
+    for (size_t i = 0; i < vecFolders.size(); ++i) {
+        if (vecMark[i] != UNSEEN || mapIndex.at(vecFolders[i].iID) != i)
+            continue; // done already, or a repeated id: the first record stands
+        vecPath.clear();
+        for (size_t j = i;;) {
+            vecMark[j] = ON_PATH;
+            vecPathPos[j] = vecPath.size();
+            vecPath.push_back(j);
+            const auto itParent = mapIndex.find(vecFolders[j].iParentID);
+            if (itParent == mapIndex.end()) {
+                vecTop[j] = true;
+                break;
+            }
+            const size_t k = itParent->second;
+            if (vecMark[k] == DONE)
+                break;
+            if (vecMark[k] == ON_PATH) {
+                for (size_t p = vecPathPos[k]; p < vecPath.size(); ++p)
+                    vecTop[vecPath[p]] = true;
+                break;
+            }
+            j = k;
+        }
+        for (size_t j : vecPath)
+            vecMark[j] = DONE;
+    }
+
     std::unordered_map<int64_t, std::vector<size_t>> mapChildren;
-    std::vector<size_t> vecTop;
+    std::vector<size_t> vecTopIndexes;
     for (size_t i = 0; i < vecFolders.size(); ++i) {
         if (mapIndex.at(vecFolders[i].iID) != i)
-            continue; // a repeated id: the first record stands
-        // Top level when the parent is unknown or the folder lies on a circle of parents.
-        bool bTop = !mapIndex.count(vecFolders[i].iParentID);
-        std::unordered_set<int64_t> setSeen;
-        for (int64_t iParent = vecFolders[i].iParentID; !bTop && mapIndex.count(iParent);) {
-            if (iParent == vecFolders[i].iID)
-                bTop = true;
-            else if (!setSeen.insert(iParent).second)
-                break; // a circle above, which this folder is not on
-            else
-                iParent = vecFolders[mapIndex.at(iParent)].iParentID;
-        }
-        if (bTop)
-            vecTop.push_back(i);
+            continue;
+        if (vecTop[i])
+            vecTopIndexes.push_back(i);
         else
             mapChildren[vecFolders[i].iParentID].push_back(i);
     }
@@ -47,7 +76,7 @@ void BuildFolderTree(const std::vector<Info>& vecFolders, QStandardItem* pRoot, 
         QStandardItem* pParent;
     };
     std::vector<Pending> vecStack;
-    for (auto it = vecTop.rbegin(); it != vecTop.rend(); ++it)
+    for (auto it = vecTopIndexes.rbegin(); it != vecTopIndexes.rend(); ++it)
         vecStack.push_back({*it, pRoot});
     std::vector<std::pair<size_t, QStandardItem*>> vecMade;
     while (!vecStack.empty()) {

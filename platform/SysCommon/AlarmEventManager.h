@@ -46,8 +46,9 @@ public:
     bool RemoveListener(IACSAlarmEventListener* pListener);
     int ListenerCount() const;
 
-    // Host side: delivers an event to every listener on the calling thread.
-    void DispatchEvent(const AlarmEvent_t& stuEvent);
+    // Host side: delivers an event to every listener on the calling thread; the number of
+    // listeners that took it.
+    int DispatchEvent(const AlarmEvent_t& stuEvent);
     void DispatchEventChanged(const AlarmEvent_t& stuEvent);
 
 private:

@@ -21,9 +21,14 @@ int AlarmEventManager::ListenerCount() const
     return m_listeners.Count();
 }
 
-void AlarmEventManager::DispatchEvent(const AlarmEvent_t& stuEvent)
+int AlarmEventManager::DispatchEvent(const AlarmEvent_t& stuEvent)
 {
-    m_listeners.ForEach([&](IACSAlarmEventListener* p) { p->OnACSEventOccur(stuEvent); });
+    int iTaken = 0;
+    m_listeners.ForEach([&](IACSAlarmEventListener* p) {
+        p->OnACSEventOccur(stuEvent);
+        ++iTaken;
+    });
+    return iTaken;
 }
 
 void AlarmEventManager::DispatchEventChanged(const AlarmEvent_t& stuEvent)

@@ -100,8 +100,36 @@ void MultiCharToQString(const char* szText, QString& strOut)
     strOut = szText ? QString::fromLocal8Bit(szText) : QString();
 }
 
+namespace {
+
+std::mutex g_mutexSent;
+
+QVector<SentMessage_t>& SentLog()
+{
+    static QVector<SentMessage_t> s_vecSent;
+    return s_vecSent;
+}
+
+} // namespace
+
+QVector<SentMessage_t> SentMessages()
+{
+    std::lock_guard<std::mutex> lock(g_mutexSent);
+    return SentLog();
+}
+
+void ClearSentMessages()
+{
+    std::lock_guard<std::mutex> lock(g_mutexSent);
+    SentLog().clear();
+}
+
 int QtSendMessage(QObject* pTarget, int iMessage, int iParam1, int iParam2)
 {
+    {
+        std::lock_guard<std::mutex> lock(g_mutexSent);
+        SentLog().append({pTarget, iMessage, iParam1, iParam2});
+    }
     if (!pTarget)
         return -1;
     HostMessageEvent event(iMessage, iParam1, iParam2);

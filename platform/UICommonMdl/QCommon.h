@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QString>
+#include <QVector>
 #include <cstdint>
 
 class QObject;
@@ -28,6 +29,17 @@ void MultiCharToQString(const char* szText, QString& strOut);
 // A request to a host window (open a page, ...), delivered at once as a HostMessageEvent.
 // -1 without a target, else 0.
 int QtSendMessage(QObject* pTarget, int iMessage, int iParam1, int iParam2);
+
+// Host side: every QtSendMessage call, null targets included, oldest first.
+struct SentMessage_t
+{
+    const QObject* pTarget = nullptr;
+    int iMessage = 0;
+    int iParam1 = 0;
+    int iParam2 = 0;
+};
+QVector<SentMessage_t> SentMessages();
+void ClearSentMessages();
 
 class HostMessageEvent : public QEvent
 {

@@ -92,10 +92,12 @@ EntranceGuardGraphics::EntranceGuardGraphics(ACSGraphicsView* pView, QGraphicsIt
             &EntranceGuardGraphics::OnModifyChannel);
     connect(this, &EntranceGuardGraphics::SignalUpdateDeviceFinshed, this,
             &EntranceGuardGraphics::OnUpdateDeviceFinshed);
+    // The host emits this on its own threads at any time, also while a board is deleted. Qt 5
+    // leaks the slot object of a functor connection whose receiver dies during such a queued
+    // emission; a connection by signature has none.
     if (m_pTreeModelExpand)
-        connect(m_pTreeModelExpand.data(),
-                &KorvModel::ACSTreeModelExpand::SignalRefreshDeviceStatusItem, this,
-                &EntranceGuardGraphics::OnUpdateDeviceFinshed);
+        connect(m_pTreeModelExpand.data(), SIGNAL(SignalRefreshDeviceStatusItem(int64_t)), this,
+                SLOT(OnUpdateDeviceFinshed(int64_t)));
     connect(this, &EntranceGuardGraphics::SignalRemoveDevice, this,
             &EntranceGuardGraphics::OnRemoveDevice);
 

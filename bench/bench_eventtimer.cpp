@@ -1,0 +1,169 @@
+// How late a 10 ms timer of the GUI thread fires while a host thread sends access events at a
+// steady rate, the page shown, against the same timer while the same events take the plain-Qt
+// way (queued one by one into a 100-row model, as the events_intake baseline):
+//  event_timer_<rate>  99th percentile of the timer's lateness in ms at 1,000, 10,000 and
+//                      100,000 events/s, and with no events (rate 0: what the shown page and
+//                      the machine cost alone); the line below gives median, 99th percentile
+//                      and maximum of both sides and the share of ticks lost, and the one
+//                      under it resident memory after both sides' runs.
+// A tick is late by how much it fires after its due time; due is the last due time plus 10 ms,
+// or, once a tick was a whole interval late, the tick's own time plus 10 ms, as Qt reschedules.
+// Each rate runs ours, the baseline, the baseline, ours, 3 s each; --short (or
+// PELMORA_BENCH_SHORT=1) runs each side once for 0.2 s, and its figures mean nothing.
+#include "BenchUtil.h"
+#include "EventBench.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr qint64 k_iIntervalNs = 10 * 1000 * 1000;
+
+struct Ticks_t
+{
+    std::vector<double> vecLateMs;
+    qint64 iExpected = 0;
+};
+
+// Runs the GUI thread's loop for dSeconds while fnSend(n) is called from a host thread at
+// iRate calls a second, and returns the lateness of every tick of a 10 ms precise timer.
+Ticks_t MeasureTicks(int iRate, double dSeconds, const std::function<void(uint64_t)>& fnSend)
+{
+    Ticks_t stuTicks;
+    QElapsedTimer clock;
+    qint64 iDue = 0;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const qint64 iNow = clock.nsecsElapsed();
+        stuTicks.vecLateMs.push_back(double(std::max<qint64>(0, iNow - iDue)) / 1e6);
+        iDue = iNow - iDue >= k_iIntervalNs ? iNow + k_iIntervalNs : iDue + k_iIntervalNs;
+    });
+    std::atomic<bool> bStop{false};
+    clock.start();
+    iDue = k_iIntervalNs;
+    timer.start();
+    std::thread host([&] {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point tStart = Clock::now();
+        uint64_t nSent = 0;
+        for (int iSlice = 1; !bStop.load(); ++iSlice) {
+            std::this_thread::sleep_until(tStart + std::chrono::milliseconds(iSlice));
+            const double dElapsed = std::chrono::duration<double>(Clock::now() - tStart).count();
+            const uint64_t nDue = static_cast<uint64_t>(dElapsed * iRate);
+            for (; nSent < nDue; ++nSent)
+                fnSend(nSent);
+        }
+    });
+    const qint64 iEnd = qint64(dSeconds * 1e9);
+    while (clock.nsecsElapsed() < iEnd)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    bStop = true;
+    host.join();
+    timer.stop();
+    stuTicks.iExpected = iEnd / k_iIntervalNs;
+    // What the host sent last is taken before the next run starts.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+    return stuTicks;
+}
+
+double Percentile(std::vector<double> vec, double dShare)
+{
+    if (vec.empty())
+        return 0;
+    std::sort(vec.begin(), vec.end());
+    const size_t i = std::min(vec.size() - 1, static_cast<size_t>(dShare * double(vec.size())));
+    return vec[i];
+}
+
+// A short run under a sanitizer may see no tick at all.
+double Largest(const std::vector<double>& vec)
+{
+    return vec.empty() ? 0 : *std::max_element(vec.begin(), vec.end());
+}
+
+struct Side_t
+{
+    std::vector<double> vecLateMs;
+    qint64 iExpected = 0;
+    void Add(const Ticks_t& stuTicks)
+    {
+        vecLateMs.insert(vecLateMs.end(), stuTicks.vecLateMs.begin(), stuTicks.vecLateMs.end());
+        iExpected += stuTicks.iExpected;
+    }
+    double LostShare() const
+    {
+        return iExpected > 0 ? std::max(0.0, 1.0 - double(vecLateMs.size()) / double(iExpected))
+                             : 0.0;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const bool bShort = Bench::IsShortMode(argc, argv);
+    const double dSeconds = bShort ? 0.2 : 3.0;
+
+    Bench::EventSite site;
+    if (!site.Load(bShort ? 1000 : 100000, "bench_eventtimer"))
+        return 1;
+    ACSMainControl* pPage = site.Page();
+    pPage->resize(1400, 850);
+    pPage->show();
+    QCoreApplication::processEvents();
+
+    // What storage keeps is the host's: emptied off the GUI thread, so that its freeing is not
+    // counted against either side.
+    std::atomic<bool> bStop{false};
+    std::thread storage([&] {
+        while (!bStop.load()) {
+            site.Logic()->ClearSavedRecords();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+
+    Bench::PlainSender sender;
+    Bench::PlainReceiver receiver;
+    QObject::connect(&sender, &Bench::PlainSender::SignalEvent, &receiver,
+                     &Bench::PlainReceiver::OnEvent, Qt::QueuedConnection);
+    const std::vector<AlarmEvent_t>& vecEvents = site.Events();
+    auto sendOurs = [&](uint64_t n) { site.Dispatch(n); };
+    auto sendPlain = [&](uint64_t n) { emit sender.SignalEvent(vecEvents[n % vecEvents.size()]); };
+
+    for (const int iRate : {0, 1000, 10000, 100000}) {
+        Side_t stuOurs, stuPlain;
+        stuOurs.Add(MeasureTicks(iRate, dSeconds, sendOurs));
+        stuPlain.Add(MeasureTicks(iRate, dSeconds, sendPlain));
+        if (!bShort) {
+            stuPlain.Add(MeasureTicks(iRate, dSeconds, sendPlain));
+            stuOurs.Add(MeasureTicks(iRate, dSeconds, sendOurs));
+        }
+        char szName[64];
+        std::snprintf(szName, sizeof(szName), "event_timer_%d", iRate);
+        Bench::PrintLine(szName, Percentile(stuOurs.vecLateMs, 0.99),
+                         Percentile(stuPlain.vecLateMs, 0.99));
+        std::printf("  late %s ours median=%.2f p99=%.2f max=%.2f lost=%.1f%% baseline "
+                    "median=%.2f p99=%.2f max=%.2f lost=%.1f%%\n",
+                    szName, Bench::Median(stuOurs.vecLateMs), Percentile(stuOurs.vecLateMs, 0.99),
+                    Largest(stuOurs.vecLateMs), 100.0 * stuOurs.LostShare(),
+                    Bench::Median(stuPlain.vecLateMs), Percentile(stuPlain.vecLateMs, 0.99),
+                    Largest(stuPlain.vecLateMs), 100.0 * stuPlain.LostShare());
+        std::printf("  resident %s %.1f MiB\n", szName, Bench::ResidentMiB());
+        std::fflush(stdout);
+    }
+    bStop = true;
+    storage.join();
+    return 0;
+}
