@@ -1097,7 +1097,15 @@ void TestTreeMenus::subControlRename()
     QStandardItem* pNode = groupNode ? c.Node(false, TREE_NODE_GROUP, 3) : c.SubControl(6, 2);
     QVERIFY(pNode);
     c.Logic()->ClearCalls();
-    QSignalSpy spy(c.pPage, &ACSMainControl::sgnNotification);
+    // The host's answer is emitted on the host's thread: taken queued, as the host takes it.
+    QStringList listNotes;
+    QObject receiver;
+    QObject::connect(
+        c.pPage, &ACSMainControl::sgnNotification, &receiver,
+        [&listNotes](const QString& strTitle, const QString& strText, int eType) {
+            listNotes << QStringLiteral("%1|%2|%3").arg(strTitle, strText).arg(eType);
+        },
+        Qt::QueuedConnection);
     c.pPage->OnEditFinished(pNode->index(), newText, oldText);
     QTextCodec::setCodecForLocale(pSavedCodec);
 
@@ -1107,12 +1115,10 @@ void TestTreeMenus::subControlRename()
         QCOMPARE(QByteArray::fromStdString(c.Logic()->SubControlName(6, 2)), sent);
     if (note.isEmpty()) {
         // Nothing was sent, so no answer is on its way.
-        QCOMPARE(spy.count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(listNotes, QStringList());
     } else {
-        QTRY_COMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("Prompt"));
-        QCOMPARE(spy.at(0).at(1).toString(), note);
-        QCOMPARE(spy.at(0).at(2).toInt(), 1);
+        QTRY_COMPARE(listNotes, QStringList{QStringLiteral("Prompt|%1|1").arg(note)});
     }
 }
 
