@@ -68,15 +68,17 @@ DeviceTreeModel::DeviceTreeModel(KorvLogic::IDeviceManager* pDeviceManager, int 
 {
     // Rows removed by anyone must not leave dangling pointers in the hash.
     connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &DeviceTreeModel::ForgetSubtree);
-    if (m_pDeviceManager)
-        m_pDeviceManager->AttachObserver(this);
+    if (m_pDeviceManager) {
+        m_pHostListener = std::make_unique<HostListener>(this);
+        m_pDeviceManager->AttachObserver(m_pHostListener.get());
+    }
 }
 
 DeviceTreeModel::~DeviceTreeModel()
 {
     // Waits for a callback running now; what it posted goes with the object.
-    if (m_pDeviceManager)
-        m_pDeviceManager->DetachObserver(this);
+    if (m_pHostListener)
+        m_pDeviceManager->DetachObserver(m_pHostListener.get());
     const QSignalBlocker blocker(this);
     ReleaseItems();
 }
@@ -111,11 +113,6 @@ int DeviceTreeModel::ProcessMessage(const LogicNotifyMsg_t& stuMsg)
         QMetaObject::invokeMethod(
             this, [this, stuMsg] { ApplyHostMessage(stuMsg); }, Qt::QueuedConnection);
     return 0;
-}
-
-int DeviceTreeModel::NotifyEvent(const LogicNotifyMsg_t& stuMsg)
-{
-    return ProcessMessage(stuMsg);
 }
 
 void DeviceTreeModel::ApplyHostMessage(const LogicNotifyMsg_t& stuMsg)

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QStandardItemModel>
 #include <cstdint>
+#include <memory>
 #include <set>
 
 namespace KorvLogic {
@@ -25,7 +26,7 @@ namespace KorvModel {
 // folders created, removed and renamed, and the names of devices, channels and e-maps. Folder,
 // device, channel and e-map nodes are editable; an edit asks the device manager to rename and
 // shows the new name only when it agrees.
-class DeviceTreeModel : public QStandardItemModel, public KorvLogic::IKorvLogicObserver
+class DeviceTreeModel : public QStandardItemModel
 {
     Q_OBJECT
 
@@ -69,8 +70,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // Device-manager messages (host threads); applied on the model's own thread.
-    int ProcessMessage(const LogicNotifyMsg_t& stuMsg) override;
-    int NotifyEvent(const LogicNotifyMsg_t& stuMsg) override;
+    int ProcessMessage(const LogicNotifyMsg_t& stuMsg);
 
 protected:
     // Appends the nodes to the invisible root; called with the hash empty.
@@ -97,6 +97,26 @@ protected:
     void SetNodeText(int iNodeType, int64_t iID, const QString& strText);
 
 private:
+    // Takes the host's messages for the model: an object of its own, whose callbacks touch no
+    // part of the model that is destroyed before the model detaches it.
+    class HostListener : public KorvLogic::IKorvLogicObserver
+    {
+    public:
+        explicit HostListener(DeviceTreeModel* pModel) : m_pModel(pModel) {}
+        int ProcessMessage(const LogicNotifyMsg_t& stuMsg) override
+        {
+            return m_pModel->ProcessMessage(stuMsg);
+        }
+        int NotifyEvent(const LogicNotifyMsg_t& stuMsg) override
+        {
+            return m_pModel->ProcessMessage(stuMsg);
+        }
+
+    private:
+        DeviceTreeModel* m_pModel;
+    };
+    std::unique_ptr<HostListener> m_pHostListener;
+
     void Fill();
     void Sort();
     void SortChildrenOf(QStandardItem* pParent);
