@@ -9,6 +9,8 @@ namespace Sim {
 
 namespace {
 
+using FolderList_t = SimDeviceManager::FolderList_t;
+
 class SimChannelObject : public KorvLogic::IChannel
 {
 public:
@@ -31,13 +33,15 @@ private:
 class SimDeviceObject : public KorvLogic::IDevice
 {
 public:
-    SimDeviceObject(SimDevice_t stuDevice, std::shared_ptr<std::atomic<int>> pOutstanding)
-        : m_stuDevice(std::move(stuDevice)), m_pOutstanding(std::move(pOutstanding))
+    SimDeviceObject(SimDevice_t stuDevice, bool bNullTexts,
+                    std::shared_ptr<std::atomic<int>> pOutstanding)
+        : m_stuDevice(std::move(stuDevice)), m_bNullTexts(bNullTexts),
+          m_pOutstanding(std::move(pOutstanding))
     {
         ++*m_pOutstanding;
     }
     int GetType() override { return m_stuDevice.iType; }
-    const char* GetDeviceName() override { return m_stuDevice.strName.c_str(); }
+    const char* GetDeviceName() override { return Text(m_stuDevice.strName); }
     bool GetOnlineStatus() override { return m_stuDevice.bOnline; }
     int GetChannelCount(int iUnitType) override
     {
@@ -53,26 +57,49 @@ public:
         }
         return nullptr;
     }
-    const char* GetModel() override { return m_stuDevice.strModel.c_str(); }
-    const char* GetSerialNo() override { return m_stuDevice.strSerialNo.c_str(); }
-    const char* GetVersion() override { return m_stuDevice.strVersion.c_str(); }
-    const char* GetVersionSuffix() override { return m_stuDevice.strVersionSuffix.c_str(); }
+    const char* GetModel() override { return Text(m_stuDevice.strModel); }
+    const char* GetSerialNo() override { return Text(m_stuDevice.strSerialNo); }
+    const char* GetVersion() override { return Text(m_stuDevice.strVersion); }
+    const char* GetVersionSuffix() override { return Text(m_stuDevice.strVersionSuffix); }
     void Release() override { delete this; }
 
 private:
     ~SimDeviceObject() override { --*m_pOutstanding; }
+    const char* Text(const std::string& str) const { return m_bNullTexts ? nullptr : str.c_str(); }
 
     SimDevice_t m_stuDevice;
+    bool m_bNullTexts = false;
     std::shared_ptr<std::atomic<int>> m_pOutstanding;
 };
 
-const SimFolder_t* FindFolder(const std::vector<SimFolder_t>& vecFolders, int64_t iID)
+void Reindex(const FolderList_t& folders)
 {
-    for (const SimFolder_t& stuFolder : vecFolders) {
-        if (stuFolder.iID == iID)
-            return &stuFolder;
+    if (!folders.bDirty)
+        return;
+    folders.mapIndex.clear();
+    folders.mapChildren.clear();
+    for (size_t i = 0; i < folders.vec.size(); ++i)
+        folders.mapIndex.emplace(folders.vec[i].iID, i);
+    for (const SimFolder_t& stuFolder : folders.vec) {
+        if (stuFolder.iParentID != -1)
+            folders.mapChildren[stuFolder.iParentID].push_back(stuFolder.iID);
     }
-    return nullptr;
+    folders.bDirty = false;
+}
+
+const SimFolder_t* FindFolder(const FolderList_t& folders, int64_t iID)
+{
+    Reindex(folders);
+    const auto it = folders.mapIndex.find(iID);
+    return it == folders.mapIndex.end() ? nullptr : &folders.vec[it->second];
+}
+
+const std::vector<int64_t>& ChildrenOf(const FolderList_t& folders, int64_t iID)
+{
+    static const std::vector<int64_t> s_vecNone;
+    Reindex(folders);
+    const auto it = folders.mapChildren.find(iID);
+    return it == folders.mapChildren.end() ? s_vecNone : it->second;
 }
 
 template <typename Info> Info MakeInfo(const SimFolder_t& stuFolder)
@@ -86,108 +113,95 @@ template <typename Info> Info MakeInfo(const SimFolder_t& stuFolder)
     return stuInfo;
 }
 
-template <typename Index>
-void IndexFolders(const std::vector<SimFolder_t>& vecFolders, Index& stuIndex)
+template <typename Info> int FolderInfo(const FolderList_t& folders, int64_t iID, Info& stuInfo)
 {
-    if (stuIndex.bValid)
-        return;
-    stuIndex.mapPos.clear();
-    stuIndex.mapChildren.clear();
-    for (size_t i = 0; i < vecFolders.size(); ++i) {
-        stuIndex.mapPos.emplace(vecFolders[i].iID, i);
-        stuIndex.mapChildren[vecFolders[i].iParentID].insert(vecFolders[i].iID);
-    }
-    stuIndex.bValid = true;
-}
-
-template <typename Info, typename Index>
-int FolderInfo(const std::vector<SimFolder_t>& vecFolders, Index& stuIndex, int64_t iID,
-               Info& stuInfo)
-{
-    IndexFolders(vecFolders, stuIndex);
-    const auto itPos = stuIndex.mapPos.find(iID);
-    if (itPos == stuIndex.mapPos.end())
+    const SimFolder_t* pFolder = FindFolder(folders, iID);
+    if (!pFolder)
         return -1;
-    stuInfo = MakeInfo<Info>(vecFolders[itPos->second]);
-    const auto itChildren = stuIndex.mapChildren.find(iID);
-    if (itChildren != stuIndex.mapChildren.end())
-        stuInfo.setChildIDs = itChildren->second;
+    stuInfo = MakeInfo<Info>(*pFolder);
+    const std::vector<int64_t>& vecChildren = ChildrenOf(folders, iID);
+    stuInfo.setChildIDs.insert(vecChildren.begin(), vecChildren.end());
     return 0;
 }
 
-template <typename Info>
-void AllFolders(const std::vector<SimFolder_t>& vecFolders, std::vector<Info>& vecInfos)
+template <typename Info> void AllFolders(const FolderList_t& folders, std::vector<Info>& vecInfos)
 {
     vecInfos.clear();
-    vecInfos.reserve(vecFolders.size());
-    // Children are gathered in one pass over the folders, not one pass per folder.
-    std::unordered_map<int64_t, size_t> mapIndex;
-    for (const SimFolder_t& stuFolder : vecFolders) {
-        mapIndex.emplace(stuFolder.iID, vecInfos.size());
+    vecInfos.reserve(folders.vec.size());
+    for (const SimFolder_t& stuFolder : folders.vec) {
         vecInfos.push_back(MakeInfo<Info>(stuFolder));
-    }
-    for (const SimFolder_t& stuFolder : vecFolders) {
-        const auto it = mapIndex.find(stuFolder.iParentID);
-        if (it != mapIndex.end())
-            vecInfos[it->second].setChildIDs.insert(stuFolder.iID);
+        const std::vector<int64_t>& vecChildren = ChildrenOf(folders, stuFolder.iID);
+        vecInfos.back().setChildIDs.insert(vecChildren.begin(), vecChildren.end());
     }
 }
 
-int ChildIDs(const std::vector<SimFolder_t>& vecFolders, int64_t iID, std::vector<int64_t>& vecIDs)
+int ChildIDs(const FolderList_t& folders, int64_t iID, std::vector<int64_t>& vecIDs)
 {
     vecIDs.clear();
-    if (!FindFolder(vecFolders, iID))
+    if (!FindFolder(folders, iID))
         return -1;
-    for (const SimFolder_t& stuFolder : vecFolders) {
-        if (stuFolder.iParentID == iID)
-            vecIDs.push_back(stuFolder.iID);
-    }
+    vecIDs = ChildrenOf(folders, iID);
     return 0;
 }
 
-int MemberIDs(const std::vector<SimFolder_t>& vecFolders, int64_t iID, std::vector<int64_t>& vecIDs)
+int MemberIDs(const FolderList_t& folders, int64_t iID, std::vector<int64_t>& vecIDs)
 {
     vecIDs.clear();
-    const SimFolder_t* pFolder = FindFolder(vecFolders, iID);
+    const SimFolder_t* pFolder = FindFolder(folders, iID);
     if (!pFolder)
         return -1;
     vecIDs = pFolder->vecMemberIDs;
     return 0;
 }
 
-int CreateFolder(std::vector<SimFolder_t>& vecFolders, int64_t iParentID, const char* szName)
+// The new folder's id, or -1 when refused.
+int64_t CreateFolder(FolderList_t& folders, int64_t iParentID, const char* szName,
+                     const std::set<std::string>& setRefused)
 {
-    if (!szName || !*szName || (iParentID != -1 && !FindFolder(vecFolders, iParentID)))
+    if (!szName || !*szName || setRefused.count(szName) ||
+        (iParentID != -1 && !FindFolder(folders, iParentID)))
         return -1;
     int64_t iID = 1;
-    for (const SimFolder_t& stuFolder : vecFolders)
+    for (const SimFolder_t& stuFolder : folders.vec)
         iID = std::max(iID, stuFolder.iID + 1);
     SimFolder_t stuFolder;
     stuFolder.iID = iID;
     stuFolder.iParentID = iParentID;
     stuFolder.strName = szName;
-    vecFolders.push_back(stuFolder);
-    return 0;
+    folders.vec.push_back(stuFolder);
+    folders.bDirty = true;
+    return iID;
 }
 
-int RemoveFolder(std::vector<SimFolder_t>& vecFolders, int64_t iID)
+int RemoveFolder(FolderList_t& folders, int64_t iID)
 {
     const auto it =
-        std::find_if(vecFolders.begin(), vecFolders.end(),
+        std::find_if(folders.vec.begin(), folders.vec.end(),
                      [&](const SimFolder_t& stuFolder) { return stuFolder.iID == iID; });
-    if (it == vecFolders.end() || !it->vecMemberIDs.empty() || !it->vecEmapIDs.empty())
+    if (it == folders.vec.end() || !it->vecMemberIDs.empty() || !it->vecEmapIDs.empty() ||
+        !ChildrenOf(folders, iID).empty())
         return -1;
-    for (const SimFolder_t& stuFolder : vecFolders) {
-        if (stuFolder.iParentID == iID)
-            return -1;
-    }
-    vecFolders.erase(it);
+    folders.vec.erase(it);
+    folders.bDirty = true;
     return 0;
 }
 
-void RemoveMembers(std::vector<SimFolder_t>& vecFolders, const std::set<int64_t>& setIDs)
+int RenameFolder(FolderList_t& folders, int64_t iID, const char* szName,
+                 const std::set<std::string>& setRefused)
 {
-    for (SimFolder_t& stuFolder : vecFolders) {
+    if (!szName || !*szName || setRefused.count(szName))
+        return -1;
+    Reindex(folders);
+    const auto it = folders.mapIndex.find(iID);
+    if (it == folders.mapIndex.end())
+        return -1;
+    folders.vec[it->second].strName = szName;
+    return 0;
+}
+
+void RemoveMembers(FolderList_t& folders, const std::set<int64_t>& setIDs)
+{
+    for (SimFolder_t& stuFolder : folders.vec) {
         auto& vec = stuFolder.vecMemberIDs;
         vec.erase(
             std::remove_if(vec.begin(), vec.end(), [&](int64_t i) { return setIDs.count(i) > 0; }),
@@ -198,9 +212,10 @@ void RemoveMembers(std::vector<SimFolder_t>& vecFolders, const std::set<int64_t>
 } // namespace
 
 SimDeviceManager::SimDeviceManager(const SimSiteData_t& stuSite)
-    : m_vecGroups(stuSite.vecGroups), m_vecRegions(stuSite.vecRegions),
-      m_vecEmaps(stuSite.vecEmaps), m_pOutstanding(std::make_shared<std::atomic<int>>(0))
+    : m_vecEmaps(stuSite.vecEmaps), m_pOutstanding(std::make_shared<std::atomic<int>>(0))
 {
+    m_groups.vec = stuSite.vecGroups;
+    m_regions.vec = stuSite.vecRegions;
     for (const SimDevice_t& stuDevice : stuSite.vecDevices)
         AddDeviceLocked(stuDevice);
 }
@@ -283,9 +298,9 @@ KorvLogic::IDevice* SimDeviceManager::GetDevice(int64_t iUniqueID)
     m_calls.Add("GetDevice", iUniqueID);
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_mapDevices.find(iUniqueID);
-    if (it == m_mapDevices.end())
+    if (it == m_mapDevices.end() || m_setNoObject.count(iUniqueID))
         return nullptr;
-    return new SimDeviceObject(it->second, m_pOutstanding);
+    return new SimDeviceObject(it->second, m_setNullTexts.count(iUniqueID) > 0, m_pOutstanding);
 }
 
 int SimDeviceManager::RestartDevice(int64_t iUniqueID)
@@ -356,7 +371,7 @@ int SimDeviceManager::GetAllGroups(std::vector<GroupInfo_t>& vecGroups)
 {
     m_calls.Add("GetAllGroups");
     std::lock_guard<std::mutex> lock(m_mutex);
-    AllFolders(m_vecGroups, vecGroups);
+    AllFolders(m_groups, vecGroups);
     return 0;
 }
 
@@ -364,44 +379,71 @@ int SimDeviceManager::GetGroupInfo(int64_t iID, GroupInfo_t& stuInfo)
 {
     m_calls.Add("GetGroupInfo", iID);
     std::lock_guard<std::mutex> lock(m_mutex);
-    return FolderInfo(m_vecGroups, m_stuGroupIndex, iID, stuInfo);
+    return FolderInfo(m_groups, iID, stuInfo);
 }
 
 int SimDeviceManager::GetChildGroupIDs(int64_t iID, std::vector<int64_t>& vecIDs)
 {
     m_calls.Add("GetChildGroupIDs", iID);
     std::lock_guard<std::mutex> lock(m_mutex);
-    return ChildIDs(m_vecGroups, iID, vecIDs);
+    return ChildIDs(m_groups, iID, vecIDs);
 }
 
 int SimDeviceManager::GetGroupMemberIDs(int64_t iID, std::vector<int64_t>& vecIDs)
 {
     m_calls.Add("GetGroupMemberIDs", iID);
     std::lock_guard<std::mutex> lock(m_mutex);
-    return MemberIDs(m_vecGroups, iID, vecIDs);
+    if (m_setFailGroupMembers.count(iID)) {
+        vecIDs.clear();
+        return -1;
+    }
+    return MemberIDs(m_groups, iID, vecIDs);
 }
 
 int SimDeviceManager::CreateGroup(int64_t iParentID, const char* szName)
 {
     m_calls.Add("CreateGroup", iParentID, szName);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stuGroupIndex.bValid = false;
-    return CreateFolder(m_vecGroups, iParentID, szName);
+    int64_t iID = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        iID = CreateFolder(m_groups, iParentID, szName, m_setRefusedNames);
+    }
+    LogicNotifyMsg_t stuMsg =
+        LogicNotifier::Message(LOGIC_MSG_GROUP_INSERTED, iID, 0, iID == -1 ? -1 : 0);
+    stuMsg.iHandle = iParentID;
+    Post(stuMsg, false);
+    return iID == -1 ? -1 : 0;
 }
 
 int SimDeviceManager::RemoveGroup(int64_t iID)
 {
     m_calls.Add("RemoveGroup", iID);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stuGroupIndex.bValid = false;
-    return RemoveFolder(m_vecGroups, iID);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (RemoveFolder(m_groups, iID) != 0)
+            return -1;
+    }
+    Post(LogicNotifier::Message(LOGIC_MSG_GROUP_DELETED, iID), false);
+    return 0;
+}
+
+int SimDeviceManager::SetGroupName(int64_t iID, const char* szName)
+{
+    m_calls.Add("SetGroupName", iID, szName);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (RenameFolder(m_groups, iID, szName, m_setRefusedNames) != 0)
+            return -1;
+    }
+    Post(LogicNotifier::Message(LOGIC_MSG_GROUP_MODIFIED, iID), false);
+    return 0;
 }
 
 int SimDeviceManager::GetAllRegions(std::vector<RegionInfo_t>& vecRegions)
 {
     m_calls.Add("GetAllRegions");
     std::lock_guard<std::mutex> lock(m_mutex);
-    AllFolders(m_vecRegions, vecRegions);
+    AllFolders(m_regions, vecRegions);
     return 0;
 }
 
@@ -409,37 +451,64 @@ int SimDeviceManager::GetRegionInfo(int64_t iID, RegionInfo_t& stuInfo)
 {
     m_calls.Add("GetRegionInfo", iID);
     std::lock_guard<std::mutex> lock(m_mutex);
-    return FolderInfo(m_vecRegions, m_stuRegionIndex, iID, stuInfo);
+    return FolderInfo(m_regions, iID, stuInfo);
 }
 
 int SimDeviceManager::GetChildRegionIDs(int64_t iID, std::vector<int64_t>& vecIDs)
 {
     m_calls.Add("GetChildRegionIDs", iID);
     std::lock_guard<std::mutex> lock(m_mutex);
-    return ChildIDs(m_vecRegions, iID, vecIDs);
+    return ChildIDs(m_regions, iID, vecIDs);
 }
 
 int SimDeviceManager::GetRegionMemberIDs(int64_t iID, std::vector<int64_t>& vecIDs)
 {
     m_calls.Add("GetRegionMemberIDs", iID);
     std::lock_guard<std::mutex> lock(m_mutex);
-    return MemberIDs(m_vecRegions, iID, vecIDs);
+    if (m_setFailRegionMembers.count(iID)) {
+        vecIDs.clear();
+        return -1;
+    }
+    return MemberIDs(m_regions, iID, vecIDs);
 }
 
 int SimDeviceManager::CreateRegion(int64_t iParentID, const char* szName)
 {
     m_calls.Add("CreateRegion", iParentID, szName);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stuRegionIndex.bValid = false;
-    return CreateFolder(m_vecRegions, iParentID, szName);
+    int64_t iID = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        iID = CreateFolder(m_regions, iParentID, szName, m_setRefusedNames);
+    }
+    LogicNotifyMsg_t stuMsg =
+        LogicNotifier::Message(LOGIC_MSG_REGION_INSERTED, iID, 0, iID == -1 ? -1 : 0);
+    stuMsg.iHandle = iParentID;
+    Post(stuMsg, false);
+    return iID == -1 ? -1 : 0;
 }
 
 int SimDeviceManager::RemoveRegion(int64_t iID)
 {
     m_calls.Add("RemoveRegion", iID);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stuRegionIndex.bValid = false;
-    return RemoveFolder(m_vecRegions, iID);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (RemoveFolder(m_regions, iID) != 0)
+            return -1;
+    }
+    Post(LogicNotifier::Message(LOGIC_MSG_REGION_DELETED, iID), false);
+    return 0;
+}
+
+int SimDeviceManager::SetRegionName(int64_t iID, const char* szName)
+{
+    m_calls.Add("SetRegionName", iID, szName);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (RenameFolder(m_regions, iID, szName, m_setRefusedNames) != 0)
+            return -1;
+    }
+    Post(LogicNotifier::Message(LOGIC_MSG_REGION_MODIFIED, iID), false);
+    return 0;
 }
 
 int SimDeviceManager::GetEmapInfo(int64_t iID, EmapInfo_t& stuInfo)
@@ -462,19 +531,135 @@ int SimDeviceManager::GetEmapInfo(int64_t iID, EmapInfo_t& stuInfo)
 int SimDeviceManager::RemoveEmap(int64_t iID)
 {
     m_calls.Add("RemoveEmap", iID);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = std::find_if(m_vecEmaps.begin(), m_vecEmaps.end(),
-                                 [&](const SimEmap_t& stuEmap) { return stuEmap.iID == iID; });
-    if (it == m_vecEmaps.end())
-        return -1;
-    m_vecEmaps.erase(it);
-    for (auto* pFolders : {&m_vecGroups, &m_vecRegions}) {
-        for (SimFolder_t& stuFolder : *pFolders) {
-            auto& vec = stuFolder.vecEmapIDs;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = std::find_if(m_vecEmaps.begin(), m_vecEmaps.end(),
+                                     [&](const SimEmap_t& stuEmap) { return stuEmap.iID == iID; });
+        if (it == m_vecEmaps.end() || m_setRefusedEmaps.count(iID))
+            return -1;
+        m_vecEmaps.erase(it);
+        for (auto* pFolders : {&m_groups, &m_regions}) {
+            for (SimFolder_t& stuFolder : pFolders->vec) {
+                auto& vec = stuFolder.vecEmapIDs;
+                vec.erase(std::remove(vec.begin(), vec.end(), iID), vec.end());
+            }
+        }
+        for (SimEmap_t& stuEmap : m_vecEmaps) {
+            auto& vec = stuEmap.vecChildIDs;
             vec.erase(std::remove(vec.begin(), vec.end(), iID), vec.end());
         }
     }
+    Post(LogicNotifier::Message(LOGIC_MSG_EMAP_DELETED, iID), false);
     return 0;
+}
+
+int SimDeviceManager::SetEmapName(int64_t iID, const char* szName)
+{
+    m_calls.Add("SetEmapName", iID, szName);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = std::find_if(m_vecEmaps.begin(), m_vecEmaps.end(),
+                                     [&](const SimEmap_t& stuEmap) { return stuEmap.iID == iID; });
+        if (it == m_vecEmaps.end() || !szName || !*szName || m_setRefusedNames.count(szName))
+            return -1;
+        it->strName = szName;
+    }
+    Post(LogicNotifier::Message(LOGIC_MSG_EMAP_MODIFIED, iID), false);
+    return 0;
+}
+
+int SimDeviceManager::SetDeviceName(int64_t iUniqueID, const char* szName)
+{
+    m_calls.Add("SetDeviceName", iUniqueID, szName);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_mapDevices.find(iUniqueID);
+        if (it == m_mapDevices.end() || !szName || !*szName || m_setRefusedNames.count(szName))
+            return -1;
+        it->second.strName = szName;
+    }
+    Post(LogicNotifier::Message(LOGIC_MSG_DEVICE_UPDATED, iUniqueID), true);
+    return 0;
+}
+
+int SimDeviceManager::SetChannelName(int64_t iChannelID, const char* szName)
+{
+    m_calls.Add("SetChannelName", iChannelID, szName);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!szName || !*szName || m_setRefusedNames.count(szName))
+            return -1;
+    }
+    return RenameChannel(iChannelID, szName) ? 0 : -1;
+}
+
+void SimDeviceManager::SetRefusedNames(const std::set<std::string>& setNames)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_setRefusedNames = setNames;
+}
+
+void SimDeviceManager::SetRefuseRemoveEmap(int64_t iID, bool bRefuse)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (bRefuse)
+        m_setRefusedEmaps.insert(iID);
+    else
+        m_setRefusedEmaps.erase(iID);
+}
+
+void SimDeviceManager::SetNullTexts(int64_t iUniqueID, bool bNull)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (bNull)
+        m_setNullTexts.insert(iUniqueID);
+    else
+        m_setNullTexts.erase(iUniqueID);
+}
+
+void SimDeviceManager::SetNoDeviceObject(int64_t iUniqueID, bool bNone)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (bNone)
+        m_setNoObject.insert(iUniqueID);
+    else
+        m_setNoObject.erase(iUniqueID);
+}
+
+void SimDeviceManager::SetFailMemberRead(bool bRegion, int64_t iID, bool bFail)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::set<int64_t>& setFail = bRegion ? m_setFailRegionMembers : m_setFailGroupMembers;
+    if (bFail)
+        setFail.insert(iID);
+    else
+        setFail.erase(iID);
+}
+
+bool SimDeviceManager::ForceFolderParent(bool bRegion, int64_t iID, int64_t iParentID)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    FolderList_t& folders = bRegion ? m_regions : m_groups;
+    for (SimFolder_t& stuFolder : folders.vec) {
+        if (stuFolder.iID != iID)
+            continue;
+        stuFolder.iParentID = iParentID;
+        folders.bDirty = true;
+        return true;
+    }
+    return false;
+}
+
+bool SimDeviceManager::ForceEmapChildren(int64_t iID, const std::vector<int64_t>& vecChildren)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (SimEmap_t& stuEmap : m_vecEmaps) {
+        if (stuEmap.iID == iID) {
+            stuEmap.vecChildIDs = vecChildren;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SimDeviceManager::SetDeviceOnline(int64_t iUniqueID, bool bOnline)
@@ -505,8 +690,8 @@ bool SimDeviceManager::RemoveDevice(int64_t iUniqueID)
         m_mapDevices.erase(it);
         m_vecDeviceOrder.erase(
             std::find(m_vecDeviceOrder.begin(), m_vecDeviceOrder.end(), iUniqueID));
-        RemoveMembers(m_vecGroups, {iUniqueID});
-        RemoveMembers(m_vecRegions, setChannels);
+        RemoveMembers(m_groups, {iUniqueID});
+        RemoveMembers(m_regions, setChannels);
     }
     Post(LogicNotifier::Message(LOGIC_MSG_DEVICE_DELETED, iUniqueID), false);
     return true;

@@ -69,9 +69,31 @@ public:
     int CreateRegion(int64_t iParentID, const char* szName) override;
     int RemoveRegion(int64_t iID) override;
 
-    // RemoveEmap also takes the e-map out of every folder.
+    // RemoveEmap also takes the e-map out of every folder and every map's children.
     int GetEmapInfo(int64_t iID, EmapInfo_t& stuInfo) override;
     int RemoveEmap(int64_t iID) override;
+
+    // Creations post 1060 / 1063 (iResult -1 and iID -1 when refused, iHandle the parent),
+    // removals 1061 / 1064, renames 1062 / 1065, 1040 (devices), 1031 (channels), 1036
+    // (e-maps); a removed e-map 1035. All by ProcessMessage but 1040 (NotifyEvent).
+    int SetGroupName(int64_t iID, const char* szName) override;
+    int SetRegionName(int64_t iID, const char* szName) override;
+    int SetDeviceName(int64_t iUniqueID, const char* szName) override;
+    int SetChannelName(int64_t iChannelID, const char* szName) override;
+    int SetEmapName(int64_t iID, const char* szName) override;
+
+    // Test hooks. Creations and renames to these names are refused.
+    void SetRefusedNames(const std::set<std::string>& setNames);
+    void SetRefuseRemoveEmap(int64_t iID, bool bRefuse);
+    // The device object of that device answers null for every text.
+    void SetNullTexts(int64_t iUniqueID, bool bNull);
+    // GetDevice answers null for that device, though the device is known.
+    void SetNoDeviceObject(int64_t iUniqueID, bool bNone);
+    // GetGroupMemberIDs (bRegion: GetRegionMemberIDs) answers -1 for that folder.
+    void SetFailMemberRead(bool bRegion, int64_t iID, bool bFail);
+    // Give the host's data what a site file may not hold, e.g. a circle of parents or maps.
+    bool ForceFolderParent(bool bRegion, int64_t iID, int64_t iParentID);
+    bool ForceEmapChildren(int64_t iID, const std::vector<int64_t>& vecChildren);
 
     // Control operations. False (and no message) for an unknown device or channel.
     bool SetDeviceOnline(int64_t iUniqueID, bool bOnline); // 1039 by NotifyEvent
@@ -106,6 +128,15 @@ public:
     Reach CheckDoor(int64_t iUniqueID, int iNo) const;
     std::vector<SimDevice_t> Devices() const;
 
+    // Folders in site order, with an index rebuilt after a change.
+    struct FolderList_t
+    {
+        std::vector<SimFolder_t> vec;
+        mutable std::unordered_map<int64_t, size_t> mapIndex;
+        mutable std::unordered_map<int64_t, std::vector<int64_t>> mapChildren;
+        mutable bool bDirty = true;
+    };
+
 private:
     void AddDeviceLocked(const SimDevice_t& stuDevice);
 
@@ -113,18 +144,14 @@ private:
     std::vector<int64_t> m_vecDeviceOrder;
     std::unordered_map<int64_t, SimDevice_t> m_mapDevices;
     std::unordered_map<int64_t, ChannelInfo_t> m_mapChannels;
-    std::vector<SimFolder_t> m_vecGroups;
-    std::vector<SimFolder_t> m_vecRegions;
-    // Folders by id and their children, made again after a folder is added or removed, so
-    // that reading a folder costs the same in a tree of any size.
-    struct FolderIndex_t
-    {
-        bool bValid = false;
-        std::unordered_map<int64_t, size_t> mapPos;
-        std::unordered_map<int64_t, std::set<int64_t>> mapChildren;
-    };
-    FolderIndex_t m_stuGroupIndex;
-    FolderIndex_t m_stuRegionIndex;
+    FolderList_t m_groups;
+    FolderList_t m_regions;
+    std::set<std::string> m_setRefusedNames;
+    std::set<int64_t> m_setRefusedEmaps;
+    std::set<int64_t> m_setNullTexts;
+    std::set<int64_t> m_setNoObject;
+    std::set<int64_t> m_setFailGroupMembers;
+    std::set<int64_t> m_setFailRegionMembers;
     std::vector<SimEmap_t> m_vecEmaps;
     std::set<int64_t> m_setFailDeviceInfo;
     std::set<int64_t> m_setFailChannelInfo;

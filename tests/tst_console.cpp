@@ -324,9 +324,9 @@ void TestConsole::secondInitRegistersNothingTwice()
     ConsoleFixture fixture;
     ACSMainControl* pPage = fixture.BuildPage();
     const Registrations_t stuFirst = Registrations(fixture.Site());
-    // The page, its board and its door-channel cache observe the device manager; the page and
-    // its event pop-up listen to alarms; the page alone everything else.
-    QCOMPARE(stuFirst.iDeviceObservers, 3);
+    // The page, its board, its door-channel cache and its two tree models observe the device
+    // manager; the page and its event pop-up listen to alarms; the page alone everything else.
+    QCOMPARE(stuFirst.iDeviceObservers, 5);
     QCOMPARE(stuFirst.iLogicObservers, 1);
     QCOMPARE(stuFirst.iStreamListeners, 1);
     QCOMPARE(stuFirst.iRecordListeners, 1);

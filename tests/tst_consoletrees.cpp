@@ -10,6 +10,7 @@
 #include "KorvModel/GroupTreeModel.h"
 #include "KorvModel/RegionTreeModel.h"
 #include "KorvModel/TreeItemRoles.h"
+#include "LumGUI/LumMenu.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -102,6 +103,12 @@ public:
     };
 
 private slots:
+    // Right clicks open menus now; these tests close them unseen.
+    void initTestCase()
+    {
+        LumGUI::LumMenu::SetExecHook([](LumGUI::LumMenu*, const QPoint&) { return nullptr; });
+    }
+    void cleanupTestCase() { LumGUI::LumMenu::SetExecHook(nullptr); }
     void initAcsDeviceList();
     void treesOverTheArea();
     void leftClicks_data();

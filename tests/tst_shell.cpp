@@ -668,8 +668,9 @@ void TestShell::releaseWithLiveContainerKeepsServices()
     QVERIFY(pContainer);
     auto* pConsole = pContainer->findChild<ACSMainControl*>();
     QVERIFY(pConsole);
-    // The page, its board and its door-channel cache are attached to the device manager.
-    QCOMPARE(pSite->DeviceManager()->ObserverCount(), 3);
+    // The page, its board, its door-channel cache and its two tree models are attached to the
+    // device manager.
+    QCOMPARE(pSite->DeviceManager()->ObserverCount(), 5);
     QCOMPARE(pSite->SdkEntity()->Module(7)->CallbackCount(), 1);
 
     // The refill from the missing list follows the list, but the page keeps its own copy.
@@ -678,7 +679,7 @@ void TestShell::releaseWithLiveContainerKeepsServices()
     QVERIFY(plugin.GetUI()->GetMainWidget());
     QVERIFY(!g_HostManagerTable.m_pDeviceManager);
     QCOMPARE(pConsole->HostServices().m_pDeviceManager, pDeviceManager);
-    QCOMPARE(pSite->DeviceManager()->ObserverCount(), 3);
+    QCOMPARE(pSite->DeviceManager()->ObserverCount(), 5);
 
     // Everything the page registered with lets it go with the page.
     delete pContainer.data();

@@ -4,6 +4,7 @@
 #include "ACSMainControl/ChunkQueue.h"
 #include "ACSMainControl/EventListRules.h"
 #include "ACSMainControl/EventRecords.h"
+#include "ACSMainControl/TreeMenuRules.h"
 #include "ACSMainControl/doorboard/DoorBoardTypes.h"
 #include "ACSMainControl/eventpopup/LinkEventInfo.h"
 #include "KorvLogic/DeviceTypes.h"
@@ -21,6 +22,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QVector>
@@ -32,11 +34,13 @@
 #include <vector>
 
 class CustomSplit;
+class DeviceDetailedInfo;
 class DrawCardInfo;
 class DrawUserFaceDataInfo;
 class EntranceGuardWidget;
 class EventLinkVideo;
 class EventListItemDelegate;
+class FolderNames;
 class ISdkModule;
 class QKeyEvent;
 class QLabel;
@@ -661,9 +665,79 @@ private:
     void StopAllLocalRecords();
     void AnnounceRecord(int iWnd, bool bStarted);
 
-    // Tree context menus (ACSMainControlTreeMenus.cpp).
+    // Tree context menus (ACSMainControlTreeMenus.cpp). The set-up calls ConnectTreeMenus
+    // once the trees stand; the trees' click handlers hand right clicks to OnTreeRightClick.
+public:
+    void ShowTreeTitleMenu(bool bGroupTree);
+    void ShowGroupMenu(int64_t iID, QVector<int64_t> vecIDs, QModelIndex index, bool bGroupTree);
+    // The index, when given, is the clicked node: nothing is done once it has left the tree.
+    void ShowDeviceMenu(int64_t iUniqueID, int iDeviceType, QModelIndex index = QModelIndex());
+    void ShowChannelMenu(int64_t iChannelID, int iDeviceType, QModelIndex index);
+    void ShowSubControlMenu(int64_t iUniqueID, int iDeviceType, QModelIndex index);
+    void ShowEmapMenu(int64_t iEmapID, QModelIndex index);
+
+    void OnTreeTitleMenuAction(int iCode);
+    void OnGroupMenuAction(int64_t iID, const QVector<int64_t>& vecIDs, int iCode,
+                           const QModelIndex& index);
+    void OnDeviceMenuAction(int64_t iUniqueID, int iCode);
+    void OnChannelMenuAction(int64_t iChannelID, int iCode, const QModelIndex& index);
+    void OnEmapMenuAction(int64_t iEmapID, int iCode, const QModelIndex& index);
+
+    // Gathers the device's facts and shows them in a modal dialog.
+    void ShowDeviceDetail(int64_t iUniqueID);
+    DeviceDetailedInfo* DeviceDetailedInfoDialog() const;
+
+private:
+    void ConnectTreeMenus();
+    void OnTreeRightClick(bool bGroupTree, const QModelIndex& index);
+    // Runs the entries as a menu at the cursor: the code chosen, 0 for none, -1 when the page
+    // went away meanwhile.
+    int RunTreeMenu(const QVector<TreeMenuRules::MenuEntry_t>& vecEntries);
+
+    QPointer<DeviceDetailedInfo> m_pDeviceDetailedInfo;
+
+    friend class TestTreeMenus;
 
     // Group and region management (ACSMainControlGroups.cpp).
+public:
+    void NewGroup(int64_t iParentID);
+    void NewRegion(int64_t iParentID);
+    void DeleteGroup(int64_t iGroupID);
+    void DeleteRegion(int64_t iRegionID);
+    // Child maps first, then the map; a map's pictures go once the host has removed it, and
+    // only from the host's e-map folder.
+    void DeleteEmap(int64_t iEmapID);
+    // Unique within the parent's top-level tree (the top level among top-level folders); true
+    // when no top-level folder is found above the parent, so that the host decides.
+    bool IsGroupNameUnique(int64_t iParentID, const QString& strName);
+    bool IsRegionNameUnique(int64_t iParentID, const QString& strName);
+    bool IsNameUniqueInGroup(int64_t iGroupID, const QString& strName);
+    bool IsNameUniqueInRegion(int64_t iRegionID, const QString& strName);
+    // False, out unchanged, when the chain up to a top-level folder breaks or runs in a circle.
+    bool GetTopGroupInfo(int64_t iGroupID, GroupInfo_t& stuOut);
+    bool GetTopRegionInfo(int64_t iRegionID, RegionInfo_t& stuOut);
+    QString NewGroupName() const { return m_strNewGroupName; }
+
+public slots:
+    void OnNewGroup(QString strName);
+    void OnSaveAndNewGroup(qlonglong iUniqueID, QString strName);
+    void OnSaveAndNewRegion(qlonglong iUniqueID, QString strName);
+    void OnSignalCreactGroup(bool bRet);
+    void OnSignalCreactRegin(bool bRet);
+    void OnEditFinished(QModelIndex iIndex, QString strNewText, QString strOldText);
+
+private:
+    void RunAddGroup(bool bRegion, int64_t iParentID);
+    void CreateFolderIfUnique(bool bRegion, int64_t iParentID, const QString& strName);
+    bool IsFolderNameUnique(bool bRegion, int64_t iParentID, const QString& strName);
+    bool IsNameUniqueInFolder(bool bRegion, int64_t iFolderID, const QString& strName);
+    FolderNames* FolderNameIndex();
+    void DeleteFolder(bool bRegion, int64_t iID);
+
+    QString m_strNewGroupName;
+    // Made at the first name check; shared so that its type stays unknown to the page's other
+    // sources.
+    std::shared_ptr<FolderNames> m_pFolderNames;
 
     // Collected card data (ACSMainControlCollect.cpp).
 public:

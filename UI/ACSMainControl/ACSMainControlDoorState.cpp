@@ -317,10 +317,13 @@ void ACSMainControl::ToggleRealTimeMonitor(int64_t iUniqueID)
 
 void ACSMainControl::RebootDevice(int64_t iUniqueID)
 {
+    // The page may go in the box's loop.
+    QPointer<ACSMainControl> pGuard(this);
     if (LumGUI::LumMessageBox::ShowInformation(
             this, tr("Prompt"), tr("Are you sure to reboot this device?"),
             LumGUI::LumMessageBox::BUTTON_OK | LumGUI::LumMessageBox::BUTTON_CANCEL) !=
-        LumGUI::LumMessageBox::BUTTON_OK)
+            LumGUI::LumMessageBox::BUTTON_OK ||
+        !pGuard)
         return;
     if (m_stuHost.m_pDeviceManager)
         m_stuHost.m_pDeviceManager->RestartDevice(iUniqueID);

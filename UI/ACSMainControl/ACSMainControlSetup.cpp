@@ -45,6 +45,7 @@ void ACSMainControl::InitUi(ManagerList*)
 
     SetTreeWidgets(ui->lblTree, ui->wgtDevTreeCtrl, ui->btnTreeChange);
     CreateDeviceTrees();
+    ConnectTreeMenus();
 
     InitVideoGrid();
     ui->MainControlStackedWidget->setCurrentIndex(0);

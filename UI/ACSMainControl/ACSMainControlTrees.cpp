@@ -156,7 +156,10 @@ void ACSMainControl::LocateDoorOfChannel(int64_t iChannelID)
 
 void ACSMainControl::OnGroupTreeClick(QModelIndex iIndex, int iMouseButton)
 {
-    // Right clicks open the tree menus, which this page does not build yet.
+    if (iMouseButton == 2) {
+        OnTreeRightClick(true, iIndex);
+        return;
+    }
     if (iMouseButton != 1 || !m_pGroupTreeCtrl)
         return;
     QStandardItem* pItem = m_pGroupTreeCtrl->GetItem(iIndex);
@@ -208,6 +211,10 @@ void ACSMainControl::OnGroupTreeClick(QModelIndex iIndex, int iMouseButton)
 
 void ACSMainControl::OnRegionTreeClick(QModelIndex iIndex, int iMouseButton)
 {
+    if (iMouseButton == 2) {
+        OnTreeRightClick(false, iIndex);
+        return;
+    }
     if (iMouseButton != 1 || !m_pRegionTreeCtrl)
         return;
     QStandardItem* pItem = m_pRegionTreeCtrl->GetItem(iIndex);

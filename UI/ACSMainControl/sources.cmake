@@ -47,6 +47,15 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/RecordFolder.cpp
 
     # Tree menus, group and region management, device details
+    ${PELMORA_UI_DIR}/TreeMenuRules.h
+    ${PELMORA_UI_DIR}/TreeMenuRules.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlTreeMenus.cpp
+    ${PELMORA_UI_DIR}/ACSMainControlGroups.cpp
+    ${PELMORA_UI_DIR}/DeviceDetailedInfo.h
+    ${PELMORA_UI_DIR}/DeviceDetailedInfo.cpp
+    ${PELMORA_UI_DIR}/DeviceDetailedInfo.ui
+    ${PELMORA_UI_DIR}/FolderNames.h
+    ${PELMORA_UI_DIR}/FolderNames.cpp
 
     # Collected card and face data (collect/)
     # collected cards

@@ -49,6 +49,7 @@ public:
     void SetSortType(int iSortType);
     int GetSortType() const { return m_iSortType; }
     void SetTopDevice(int iDeviceType);
+    int GetTopDevice() const { return m_iTopDeviceType; }
     void EnableCheckBox(bool bEnable);
 
     // The node of a model index of this tree, or null.

@@ -48,6 +48,14 @@ public:
 
     virtual int GetEmapInfo(int64_t iID, EmapInfo_t& stuInfo) = 0;
     virtual int RemoveEmap(int64_t iID) = 0;
+
+    // Renames behind the trees' in-place editors (UTF-8 names); -1 when refused. The manager
+    // tells its observers of each change; a manager that cannot rename refuses.
+    virtual int SetGroupName(int64_t iID, const char* szName);
+    virtual int SetRegionName(int64_t iID, const char* szName);
+    virtual int SetDeviceName(int64_t iUniqueID, const char* szName);
+    virtual int SetChannelName(int64_t iChannelID, const char* szName);
+    virtual int SetEmapName(int64_t iID, const char* szName);
 };
 
 } // namespace KorvLogic

@@ -9,6 +9,31 @@ IChannel::~IChannel() = default;
 IDevice::~IDevice() = default;
 IDeviceManager::~IDeviceManager() = default;
 
+int IDeviceManager::SetGroupName(int64_t, const char*)
+{
+    return -1;
+}
+
+int IDeviceManager::SetRegionName(int64_t, const char*)
+{
+    return -1;
+}
+
+int IDeviceManager::SetDeviceName(int64_t, const char*)
+{
+    return -1;
+}
+
+int IDeviceManager::SetChannelName(int64_t, const char*)
+{
+    return -1;
+}
+
+int IDeviceManager::SetEmapName(int64_t, const char*)
+{
+    return -1;
+}
+
 IKorvLogicObserver::IKorvLogicObserver() = default;
 IKorvLogicObserver::~IKorvLogicObserver() = default;
 

@@ -12,6 +12,14 @@ enum LogicNotifyCode_e
     LOGIC_MSG_EMAP_MODIFIED = 1036,
     LOGIC_MSG_DEVICE_ONLINE = 1039,
     LOGIC_MSG_DEVICE_UPDATED = 1040,
+    // Folders of the device manager (ProcessMessage): iID the folder, iHandle its parent;
+    // an insertion with iResult not 0 is a refused creation (iID -1).
+    LOGIC_MSG_GROUP_INSERTED = 1060,
+    LOGIC_MSG_GROUP_DELETED = 1061,
+    LOGIC_MSG_GROUP_MODIFIED = 1062,
+    LOGIC_MSG_REGION_INSERTED = 1063,
+    LOGIC_MSG_REGION_DELETED = 1064,
+    LOGIC_MSG_REGION_MODIFIED = 1065,
     LOGIC_MSG_OPEN_DOOR_RESULT = 1154,
     LOGIC_MSG_CLOSE_DOOR_RESULT = 1155,
     LOGIC_MSG_DOOR_STATE = 1157,

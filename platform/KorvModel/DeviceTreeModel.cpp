@@ -68,12 +68,178 @@ DeviceTreeModel::DeviceTreeModel(KorvLogic::IDeviceManager* pDeviceManager, int 
 {
     // Rows removed by anyone must not leave dangling pointers in the hash.
     connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &DeviceTreeModel::ForgetSubtree);
+    if (m_pDeviceManager) {
+        m_pHostListener = std::make_unique<HostListener>(this);
+        m_pDeviceManager->AttachObserver(m_pHostListener.get());
+    }
 }
 
 DeviceTreeModel::~DeviceTreeModel()
 {
+    // Waits for a callback running now; what it posted goes with the object.
+    if (m_pHostListener)
+        m_pDeviceManager->DetachObserver(m_pHostListener.get());
     const QSignalBlocker blocker(this);
     ReleaseItems();
+}
+
+namespace {
+
+bool IsTreeMessage(int iMsgType)
+{
+    switch (iMsgType) {
+    case LOGIC_MSG_CHANNEL_MODIFIED:
+    case LOGIC_MSG_EMAP_DELETED:
+    case LOGIC_MSG_EMAP_MODIFIED:
+    case LOGIC_MSG_DEVICE_UPDATED:
+    case LOGIC_MSG_GROUP_INSERTED:
+    case LOGIC_MSG_GROUP_DELETED:
+    case LOGIC_MSG_GROUP_MODIFIED:
+    case LOGIC_MSG_REGION_INSERTED:
+    case LOGIC_MSG_REGION_DELETED:
+    case LOGIC_MSG_REGION_MODIFIED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int DeviceTreeModel::ProcessMessage(const LogicNotifyMsg_t& stuMsg)
+{
+    // Host thread: touches nothing of the model but its event queue.
+    if (IsTreeMessage(stuMsg.iMsgType))
+        QMetaObject::invokeMethod(
+            this, [this, stuMsg] { ApplyHostMessage(stuMsg); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void DeviceTreeModel::ApplyHostMessage(const LogicNotifyMsg_t& stuMsg)
+{
+    if (!m_bBuilt || m_bBuilding || !m_pDeviceManager)
+        return;
+    switch (stuMsg.iMsgType) {
+    case LOGIC_MSG_CHANNEL_MODIFIED: {
+        ChannelInfo_t stuChannel;
+        if (m_pDeviceManager->GetChannelInfo(stuMsg.iID, stuChannel) == 0)
+            SetNodeText(ChannelKind(), stuMsg.iID, QString::fromStdString(stuChannel.strName));
+        break;
+    }
+    case LOGIC_MSG_DEVICE_UPDATED: {
+        DeviceInfo_t stuInfo;
+        if (DeviceKind() >= 0 && m_pDeviceManager->GetDeviceInfo(stuMsg.iID, stuInfo) == 0)
+            SetNodeText(DeviceKind(), stuMsg.iID, QString::fromStdString(stuInfo.strName));
+        break;
+    }
+    case LOGIC_MSG_EMAP_DELETED:
+        RemoveNodes(EmapKind(), stuMsg.iID);
+        break;
+    case LOGIC_MSG_EMAP_MODIFIED: {
+        EmapInfo_t stuEmap;
+        if (m_pDeviceManager->GetEmapInfo(stuMsg.iID, stuEmap) == 0)
+            SetNodeText(EmapKind(), stuMsg.iID, QString::fromStdString(stuEmap.strName));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool DeviceTreeModel::IsHostNamed(int iNodeType) const
+{
+    return iNodeType >= 0 && (iNodeType == FolderKind() || iNodeType == DeviceKind() ||
+                              iNodeType == ChannelKind() || iNodeType == EmapKind());
+}
+
+bool DeviceTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    QStandardItem* pItem = itemFromIndex(index);
+    if ((role != Qt::EditRole && role != Qt::DisplayRole) || !pItem || m_bBuilding ||
+        !IsHostNamed(pItem->data(TREE_ROLE_NODE_TYPE).toInt()))
+        return QStandardItemModel::setData(index, value, role);
+    // The host owns these names: the node shows a new one only once the host took it.
+    const QString strName = value.toString();
+    if (strName.trimmed().isEmpty() || strName == pItem->text() || !m_pDeviceManager)
+        return false;
+    const int iKind = pItem->data(TREE_ROLE_NODE_TYPE).toInt();
+    const int64_t iID = pItem->data(TREE_ROLE_ID).toLongLong();
+    const QByteArray utf8 = strName.toUtf8();
+    int iResult = -1;
+    if (iKind == FolderKind())
+        iResult = RenameFolder(iID, utf8.constData());
+    else if (iKind == DeviceKind())
+        iResult = m_pDeviceManager->SetDeviceName(iID, utf8.constData());
+    else if (iKind == ChannelKind())
+        iResult = m_pDeviceManager->SetChannelName(iID, utf8.constData());
+    else
+        iResult = m_pDeviceManager->SetEmapName(iID, utf8.constData());
+    if (iResult != 0)
+        return false;
+    pItem->setText(strName);
+    Resort(pItem);
+    return true;
+}
+
+void DeviceTreeModel::InsertSorted(QStandardItem* pParent, QStandardItem* pItem)
+{
+    // Siblings are kept in order, so the place is found by halving.
+    int iLow = 0;
+    int iHigh = pParent->rowCount();
+    while (iLow < iHigh) {
+        const int iMid = (iLow + iHigh) / 2;
+        if (LessThan(*pItem, *pParent->child(iMid)))
+            iHigh = iMid;
+        else
+            iLow = iMid + 1;
+    }
+    pParent->insertRow(iLow, pItem);
+}
+
+void DeviceTreeModel::Resort(QStandardItem* pItem)
+{
+    // Only the node's own level moves: its subtree keeps its order.
+    SortChildrenOf(pItem->parent() ? pItem->parent() : invisibleRootItem());
+}
+
+QStandardItem* DeviceTreeModel::InsertFolder(int64_t iID, int64_t iParentID,
+                                             const std::string& strName)
+{
+    if (m_hashItems.contains(qMakePair(FolderKind(), static_cast<qint64>(iID))))
+        return nullptr;
+    QStandardItem* pParent =
+        iParentID == -1
+            ? invisibleRootItem()
+            : m_hashItems.value(qMakePair(FolderKind(), static_cast<qint64>(iParentID)), nullptr);
+    if (!pParent)
+        return nullptr;
+    QStandardItem* pItem = NewItem(QString::fromStdString(strName), FolderKind(), iID);
+    if (m_bCheckable) {
+        pItem->setCheckable(true);
+        pItem->setData(Qt::Unchecked, Qt::CheckStateRole);
+    }
+    InsertSorted(pParent, pItem);
+    return pItem;
+}
+
+void DeviceTreeModel::RemoveNodes(int iNodeType, int64_t iID)
+{
+    QStandardItem* pItem =
+        m_hashItems.value(qMakePair(iNodeType, static_cast<qint64>(iID)), nullptr);
+    if (!pItem)
+        return;
+    QStandardItem* pParent = pItem->parent() ? pItem->parent() : invisibleRootItem();
+    pParent->removeRow(pItem->row());
+}
+
+void DeviceTreeModel::SetNodeText(int iNodeType, int64_t iID, const QString& strText)
+{
+    QStandardItem* pItem =
+        m_hashItems.value(qMakePair(iNodeType, static_cast<qint64>(iID)), nullptr);
+    if (!pItem || pItem->text() == strText)
+        return;
+    pItem->setText(strText);
+    Resort(pItem);
 }
 
 void DeviceTreeModel::ReleaseItems()
@@ -289,7 +455,7 @@ QStandardItem* DeviceTreeModel::NewItem(const QString& strText, int iNodeType, i
                                         int iDeviceType)
 {
     auto* pItem = new TreeItem(strText);
-    pItem->setEditable(false);
+    pItem->setEditable(IsHostNamed(iNodeType));
     pItem->setData(static_cast<qlonglong>(iID), TREE_ROLE_ID);
     pItem->setData(iNodeType, TREE_ROLE_NODE_TYPE);
     pItem->setData(iDeviceType, TREE_ROLE_DEVICE_TYPE);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "KorvLogic/DeviceTypes.h"
+#include "KorvLogic/IKorvLogicObserver.h"
 #include "KorvModel/TreeItemRoles.h"
 
 #include <QHash>
 #include <QPair>
 #include <QStandardItemModel>
 #include <cstdint>
+#include <memory>
 #include <set>
 
 namespace KorvLogic {
@@ -19,6 +21,11 @@ namespace KorvModel {
 // and are found by (node type, id) through a hash. A model fills itself from the device manager
 // the first time a tree shows it or an item is asked for (EnsureBuilt), so that settings handed
 // over between construction and that moment cost no rebuild.
+//
+// Once built, the model follows the device manager's messages in place, without a rebuild:
+// folders created, removed and renamed, and the names of devices, channels and e-maps. Folder,
+// device, channel and e-map nodes are editable; an edit asks the device manager to rename and
+// shows the new name only when it agrees.
 class DeviceTreeModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -64,6 +71,11 @@ public:
     // Sorts by that order whatever is asked.
     void sort(int iColumn, Qt::SortOrder eOrder = Qt::AscendingOrder) override;
 
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Device-manager messages (host threads); applied on the model's own thread.
+    int ProcessMessage(const LogicNotifyMsg_t& stuMsg);
+
 protected:
     // Appends the nodes to the invisible root; called with the hash empty.
     virtual void Build() = 0;
@@ -76,13 +88,48 @@ protected:
     // A channel node; null when the channel cannot be read.
     QStandardItem* NewChannelItem(int64_t iChannelID, int iDeviceType);
 
+    // A message of the device manager, on the model's thread, once the model is built.
+    virtual void ApplyHostMessage(const LogicNotifyMsg_t& stuMsg);
+    // Asks the device manager to rename the folder; 0 when it agrees.
+    virtual int RenameFolder(int64_t iID, const char* szName) = 0;
+    // Puts a new folder node under its parent's node (the top level for -1) at its place in
+    // the order; null when the parent has no node or the folder has one already.
+    QStandardItem* InsertFolder(int64_t iID, int64_t iParentID, const std::string& strName);
+    // Takes every node of that type and id out of the tree.
+    void RemoveNodes(int iNodeType, int64_t iID);
+    // Gives the node its new name and puts it at its place in the order.
+    void SetNodeText(int iNodeType, int64_t iID, const QString& strText);
+
 private:
+    // Takes the host's messages for the model: an object of its own, whose callbacks touch no
+    // part of the model that is destroyed before the model detaches it.
+    class HostListener : public KorvLogic::IKorvLogicObserver
+    {
+    public:
+        explicit HostListener(DeviceTreeModel* pModel) : m_pModel(pModel) {}
+        int ProcessMessage(const LogicNotifyMsg_t& stuMsg) override
+        {
+            return m_pModel->ProcessMessage(stuMsg);
+        }
+        int NotifyEvent(const LogicNotifyMsg_t& stuMsg) override
+        {
+            return m_pModel->ProcessMessage(stuMsg);
+        }
+
+    private:
+        DeviceTreeModel* m_pModel;
+    };
+    std::unique_ptr<HostListener> m_pHostListener;
+
     void Fill();
     void Sort();
     void SortChildrenOf(QStandardItem* pParent);
     // Deletes every node without recursing through the tree.
     void ReleaseItems();
     void ForgetSubtree(const QModelIndex& parent, int iFirst, int iLast);
+    bool IsHostNamed(int iNodeType) const;
+    void InsertSorted(QStandardItem* pParent, QStandardItem* pItem);
+    void Resort(QStandardItem* pItem);
     int KindRank(int iNodeType) const;
 
     KorvLogic::IDeviceManager* m_pDeviceManager;

@@ -20,12 +20,48 @@ GroupTreeModel::GroupTreeModel(KorvLogic::IDeviceManager* pDeviceManager, int iM
 
 bool GroupTreeModel::CreateGroup(int64_t iParentID, const QString& strName)
 {
-    const bool bOk = DeviceManager() &&
-                     DeviceManager()->CreateGroup(iParentID, strName.toUtf8().constData()) == 0;
-    if (bOk)
-        Refresh();
-    emit SignalCreactGroup(bOk);
-    return bOk;
+    return DeviceManager() &&
+           DeviceManager()->CreateGroup(iParentID, strName.toUtf8().constData()) == 0;
+}
+
+int GroupTreeModel::RenameFolder(int64_t iID, const char* szName)
+{
+    return DeviceManager()->SetGroupName(iID, szName);
+}
+
+void GroupTreeModel::ApplyHostMessage(const LogicNotifyMsg_t& stuMsg)
+{
+    // A refusal is reported also before the tree is first shown.
+    if (stuMsg.iMsgType == LOGIC_MSG_GROUP_INSERTED && stuMsg.iResult != 0) {
+        emit SignalCreactGroup(false);
+        return;
+    }
+    if (!IsBuilt() || !DeviceManager()) {
+        DeviceTreeModel::ApplyHostMessage(stuMsg);
+        return;
+    }
+    switch (stuMsg.iMsgType) {
+    case LOGIC_MSG_GROUP_INSERTED: {
+        GroupInfo_t stuInfo;
+        if (DeviceManager()->GetGroupInfo(stuMsg.iID, stuInfo) != 0)
+            return;
+        InsertFolder(stuInfo.iID, stuInfo.iParentID, stuInfo.strName);
+        emit SignalCreactGroup(true);
+        return;
+    }
+    case LOGIC_MSG_GROUP_DELETED:
+        RemoveNodes(TREE_NODE_GROUP, stuMsg.iID);
+        return;
+    case LOGIC_MSG_GROUP_MODIFIED: {
+        GroupInfo_t stuInfo;
+        if (DeviceManager()->GetGroupInfo(stuMsg.iID, stuInfo) == 0)
+            SetNodeText(TREE_NODE_GROUP, stuMsg.iID, QString::fromStdString(stuInfo.strName));
+        return;
+    }
+    default:
+        DeviceTreeModel::ApplyHostMessage(stuMsg);
+        return;
+    }
 }
 
 QStandardItem* GroupTreeModel::NewDeviceItem(int64_t iUniqueID)

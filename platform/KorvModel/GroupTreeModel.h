@@ -36,8 +36,8 @@ public:
     // version. Any program can drop, so nothing about the bytes is assumed.
     static bool ParserMimeData(QByteArray& baData, tagMimeData& stuData);
 
-    // Creates a group under iParentID (-1 top level) and reads the tree anew; the result comes
-    // back as SignalCreactGroup.
+    // Asks the device manager for a group under iParentID (-1 top level); false when it refused
+    // at once. The node and SignalCreactGroup follow from the manager's message.
     bool CreateGroup(int64_t iParentID, const QString& strName);
 
     int FolderKind() const override { return TREE_NODE_GROUP; }
@@ -51,6 +51,8 @@ signals:
 
 protected:
     void Build() override;
+    void ApplyHostMessage(const LogicNotifyMsg_t& stuMsg) override;
+    int RenameFolder(int64_t iID, const char* szName) override;
     // Appends the channel nodes of a device node.
     virtual void FillDevice(QStandardItem* pDevice, int64_t iUniqueID, int iDeviceType,
                             const DeviceInfo_t& stuInfo);

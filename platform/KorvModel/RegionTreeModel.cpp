@@ -16,12 +16,48 @@ RegionTreeModel::RegionTreeModel(KorvLogic::IDeviceManager* pDeviceManager, int 
 
 bool RegionTreeModel::CreateRegion(int64_t iParentID, const QString& strName)
 {
-    const bool bOk = DeviceManager() &&
-                     DeviceManager()->CreateRegion(iParentID, strName.toUtf8().constData()) == 0;
-    if (bOk)
-        Refresh();
-    emit SignalCreactRegion(bOk);
-    return bOk;
+    return DeviceManager() &&
+           DeviceManager()->CreateRegion(iParentID, strName.toUtf8().constData()) == 0;
+}
+
+int RegionTreeModel::RenameFolder(int64_t iID, const char* szName)
+{
+    return DeviceManager()->SetRegionName(iID, szName);
+}
+
+void RegionTreeModel::ApplyHostMessage(const LogicNotifyMsg_t& stuMsg)
+{
+    // A refusal is reported also before the tree is first shown.
+    if (stuMsg.iMsgType == LOGIC_MSG_REGION_INSERTED && stuMsg.iResult != 0) {
+        emit SignalCreactRegion(false);
+        return;
+    }
+    if (!IsBuilt() || !DeviceManager()) {
+        DeviceTreeModel::ApplyHostMessage(stuMsg);
+        return;
+    }
+    switch (stuMsg.iMsgType) {
+    case LOGIC_MSG_REGION_INSERTED: {
+        RegionInfo_t stuInfo;
+        if (DeviceManager()->GetRegionInfo(stuMsg.iID, stuInfo) != 0)
+            return;
+        InsertFolder(stuInfo.iID, stuInfo.iParentID, stuInfo.strName);
+        emit SignalCreactRegion(true);
+        return;
+    }
+    case LOGIC_MSG_REGION_DELETED:
+        RemoveNodes(REGION_NODE_REGION, stuMsg.iID);
+        return;
+    case LOGIC_MSG_REGION_MODIFIED: {
+        RegionInfo_t stuInfo;
+        if (DeviceManager()->GetRegionInfo(stuMsg.iID, stuInfo) == 0)
+            SetNodeText(REGION_NODE_REGION, stuMsg.iID, QString::fromStdString(stuInfo.strName));
+        return;
+    }
+    default:
+        DeviceTreeModel::ApplyHostMessage(stuMsg);
+        return;
+    }
 }
 
 bool RegionTreeModel::KeepChannel(const QStandardItem*)

@@ -19,8 +19,8 @@ public:
 
     using DeviceTreeModel::GetItem;
 
-    // Creates a region under iParentID (-1 top level) and reads the tree anew; the result comes
-    // back as SignalCreactRegion.
+    // Asks the device manager for a region under iParentID (-1 top level); false when it refused
+    // at once. The node and SignalCreactRegion follow from the manager's message.
     bool CreateRegion(int64_t iParentID, const QString& strName);
 
     int FolderKind() const override { return REGION_NODE_REGION; }
@@ -34,6 +34,8 @@ signals:
 
 protected:
     void Build() override;
+    void ApplyHostMessage(const LogicNotifyMsg_t& stuMsg) override;
+    int RenameFolder(int64_t iID, const char* szName) override;
     // Whether a member channel gets a node.
     virtual bool KeepChannel(const QStandardItem* pChannel);
 };

@@ -20,6 +20,8 @@ public:
     // Layouts of at least this many windows open the assist stream.
     int iAssistStreamSplitNum = 9;
     QString strRecordPath = QStringLiteral("./Record");
+    // Where the host keeps the pictures of its e-maps.
+    QString strEmapPath = QStringLiteral("./Emap");
     // Layout codes of the three remembered splits (see CustomSplit::GetLikeSplitNum).
     int iLikeSplit1 = 1;
     int iLikeSplit2 = 2;
