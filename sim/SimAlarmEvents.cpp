@@ -209,26 +209,17 @@ void SimAlarmEvents::Start(int iEventsPerSecond)
     Stop();
     if (iEventsPerSecond <= 0)
         return;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bStop = false;
-    m_thread = std::thread([this, iEventsPerSecond] { Run(iEventsPerSecond); });
+    m_thread.Start([this, iEventsPerSecond] { Run(iEventsPerSecond); });
 }
 
 void SimAlarmEvents::Stop()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bStop = true;
-    }
-    m_cvStop.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    m_thread.Stop();
 }
 
 bool SimAlarmEvents::IsRunning() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_thread.joinable() && !m_bStop;
+    return m_thread.IsActive();
 }
 
 void SimAlarmEvents::Run(int iEventsPerSecond)
@@ -237,12 +228,8 @@ void SimAlarmEvents::Run(int iEventsPerSecond)
     const auto tStart = Clock::now();
     const auto tStep = std::chrono::nanoseconds(1000000000LL / iEventsPerSecond);
     for (uint64_t n = 0;; ++n) {
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_cvStop.wait_until(lock, tStart + tStep * static_cast<int64_t>(n),
-                                    [this] { return m_bStop; }))
-                return;
-        }
+        if (!m_thread.WaitUntil(tStart + tStep * static_cast<int64_t>(n)))
+            return;
         Send(MakeEvent(StreamEvent(n)));
         ++m_nSent;
     }

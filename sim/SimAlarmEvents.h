@@ -1,12 +1,12 @@
 #pragma once
 
 #include "SysCommon/AlarmEventManager.h"
+#include "sim/PacedThread.h"
 #include "sim/SiteData.h"
 
 #include <QByteArray>
 #include <QString>
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -81,10 +81,7 @@ private:
     std::vector<std::vector<std::string>> m_vecPersonCards;
     std::vector<std::string> m_vecPersonIDs;
 
-    mutable std::mutex m_mutex;
-    std::condition_variable m_cvStop;
-    bool m_bStop = false;
-    std::thread m_thread;
+    PacedThread m_thread;
     std::atomic<uint64_t> m_nSent{0};
 };
 

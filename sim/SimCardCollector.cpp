@@ -91,27 +91,17 @@ bool SimCardCollector::Start(QObject* pRoot, const QString& strName, int iBurst,
     QObject* pTarget = pRoot->objectName() == strName ? pRoot : pRoot->findChild<QObject*>(strName);
     if (!pTarget)
         return false;
-    if (m_thread.joinable())
-        m_thread.join();
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bStop = false;
-    }
     m_bRunning = true;
-    m_thread = std::thread(&SimCardCollector::Run, this, pTarget, qMax(1, iBurst),
-                           qMax(0, iIntervalMs), std::move(vecRecords), bLong);
+    m_thread.Start([this, pTarget, iBurst = qMax(1, iBurst), iIntervalMs = qMax(0, iIntervalMs),
+                    vecRecords = std::move(vecRecords), bLong]() mutable {
+        Run(pTarget, iBurst, iIntervalMs, std::move(vecRecords), bLong);
+    });
     return true;
 }
 
 void SimCardCollector::Stop()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bStop = true;
-    }
-    m_cvStop.notify_all();
-    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
-        m_thread.join();
+    m_thread.Stop();
 }
 
 void SimCardCollector::Run(QObject* pTarget, int iBurst, int iIntervalMs,
@@ -120,14 +110,9 @@ void SimCardCollector::Run(QObject* pTarget, int iBurst, int iIntervalMs,
     const bool bGenerate = vecRecords.isEmpty();
     int iNext = 0;
     for (;;) {
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (iNext > 0)
-                m_cvStop.wait_for(lock, std::chrono::milliseconds(iIntervalMs),
-                                  [this] { return m_bStop; });
-            if (m_bStop)
-                break;
-        }
+        if (iNext > 0 ? !m_thread.WaitFor(std::chrono::milliseconds(iIntervalMs))
+                      : m_thread.StopAsked())
+            break;
         for (int i = 0; i < iBurst; ++i, ++iNext) {
             if (!bGenerate && iNext >= vecRecords.size())
                 break;

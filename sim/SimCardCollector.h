@@ -1,12 +1,13 @@
 #pragma once
 
+#include "sim/PacedThread.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVector>
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -61,12 +62,9 @@ private:
              bool bLong);
 
     SimACSLogicManager* m_pLogic;
-    std::mutex m_mutex;
-    std::condition_variable m_cvStop;
-    bool m_bStop = false;
     std::atomic<bool> m_bRunning{false};
     std::atomic<int> m_iRaised{0};
-    std::thread m_thread;
+    PacedThread m_thread;
 };
 
 } // namespace Sim

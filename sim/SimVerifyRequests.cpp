@@ -89,20 +89,12 @@ void SimVerifyRequests::Start(int iIntervalMs, int iEndAfterMs)
     Stop();
     if (iIntervalMs <= 0)
         return;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bStop = false;
-    m_thread = std::thread([this, iIntervalMs, iEndAfterMs] { Run(iIntervalMs, iEndAfterMs); });
+    m_thread.Start([this, iIntervalMs, iEndAfterMs] { Run(iIntervalMs, iEndAfterMs); });
 }
 
 void SimVerifyRequests::Stop()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bStop = true;
-    }
-    m_cvStop.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    m_thread.Stop();
 }
 
 void SimVerifyRequests::Run(int iIntervalMs, int iEndAfterMs)
@@ -112,11 +104,8 @@ void SimVerifyRequests::Run(int iIntervalMs, int iEndAfterMs)
     auto tNext = Clock::now() + std::chrono::milliseconds(iIntervalMs);
     for (uint64_t n = 0;;) {
         const auto tWake = dequeEnds.empty() ? tNext : std::min(tNext, dequeEnds.front().first);
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_cvStop.wait_until(lock, tWake, [this] { return m_bStop; }))
-                return;
-        }
+        if (!m_thread.WaitUntil(tWake))
+            return;
         const auto tNow = Clock::now();
         while (!dequeEnds.empty() && dequeEnds.front().first <= tNow) {
             Send(MakeEndNotice(dequeEnds.front().second));

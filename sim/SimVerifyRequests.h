@@ -1,11 +1,11 @@
 #pragma once
 
 #include "SysCommon/AlarmEventManager.h"
+#include "sim/PacedThread.h"
 #include "sim/SiteData.h"
 
 #include <QString>
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -67,10 +67,7 @@ private:
 
     std::vector<Door_t> m_vecDoors;
     std::vector<SimPerson_t> m_vecPersons;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_cvStop;
-    bool m_bStop = false;
-    std::thread m_thread;
+    PacedThread m_thread;
     std::atomic<uint64_t> m_nSent{0};
 };
 
