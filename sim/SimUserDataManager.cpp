@@ -121,6 +121,15 @@ struct SimUserDataManager::Connection_t
     std::unique_ptr<QSqlQuery> pPersonCode;
     std::unique_ptr<QSqlQuery> pPerson;
     std::unique_ptr<QSqlQuery> pPersonCards;
+
+    QSqlQuery& Prepared(std::unique_ptr<QSqlQuery>& pQuery, const QString& strSql)
+    {
+        if (!pQuery) {
+            pQuery = std::make_unique<QSqlQuery>(db);
+            pQuery->prepare(strSql);
+        }
+        return *pQuery;
+    }
 };
 
 // The two inserts of a person, prepared once for a whole batch.
@@ -450,16 +459,9 @@ bool SimUserDataManager::InsertPerson(PersonInserts_t& stuInserts, const _PERSON
 
 bool SimUserDataManager::ReadPerson(Connection_t* pConnection, uint32_t nCode, _PERSON& stuPerson)
 {
-    if (!pConnection->pPerson) {
-        pConnection->pPerson = std::make_unique<QSqlQuery>(pConnection->db);
-        pConnection->pPerson->prepare(QStringLiteral("SELECT %1 FROM persons WHERE code = ?")
-                                          .arg(QLatin1String(kPersonColumns)));
-        pConnection->pPersonCards = std::make_unique<QSqlQuery>(pConnection->db);
-        pConnection->pPersonCards->prepare(
-            QStringLiteral("SELECT card_no, duress FROM cards WHERE person_code = ? AND "
-                           "position >= 0 ORDER BY position"));
-    }
-    QSqlQuery& query = *pConnection->pPerson;
+    static const QString s_strPerson =
+        QStringLiteral("SELECT %1 FROM persons WHERE code = ?").arg(QLatin1String(kPersonColumns));
+    QSqlQuery& query = pConnection->Prepared(pConnection->pPerson, s_strPerson);
     query.bindValue(0, nCode);
     if (!query.exec() || !query.next()) {
         query.finish();
@@ -486,7 +488,10 @@ bool SimUserDataManager::ReadPerson(Connection_t* pConnection, uint32_t nCode, _
     stuRead.strFingerData3 = query.value(17).toString();
     stuRead.strFingerName3 = query.value(18).toString();
     query.finish();
-    QSqlQuery& cards = *pConnection->pPersonCards;
+    QSqlQuery& cards = pConnection->Prepared(
+        pConnection->pPersonCards,
+        QStringLiteral("SELECT card_no, duress FROM cards WHERE person_code = ? AND "
+                       "position >= 0 ORDER BY position"));
     cards.bindValue(0, nCode);
     if (!cards.exec())
         return false;
@@ -609,13 +614,10 @@ bool SimUserDataManager::GetPersonByID(const QString& strCardNo, uint32_t& nPers
     Connection_t* pConnection = ThreadConnection();
     if (!pConnection)
         return false;
-    if (!pConnection->pCardHolder) {
-        pConnection->pCardHolder = std::make_unique<QSqlQuery>(pConnection->db);
-        pConnection->pCardHolder->prepare(
-            QStringLiteral("SELECT p.code, p.name FROM cards c JOIN persons p ON p.code = "
-                           "c.person_code WHERE c.card_no = ?"));
-    }
-    QSqlQuery& query = *pConnection->pCardHolder;
+    QSqlQuery& query = pConnection->Prepared(
+        pConnection->pCardHolder,
+        QStringLiteral("SELECT p.code, p.name FROM cards c JOIN persons p ON p.code = "
+                       "c.person_code WHERE c.card_no = ?"));
     query.bindValue(0, strCardNo);
     if (!query.exec())
         return false;
@@ -665,12 +667,8 @@ unsigned long SimUserDataManager::GetPersonCode(const QString& strUserID)
     Connection_t* pConnection = ThreadConnection();
     if (!pConnection)
         return 0;
-    if (!pConnection->pPersonCode) {
-        pConnection->pPersonCode = std::make_unique<QSqlQuery>(pConnection->db);
-        pConnection->pPersonCode->prepare(
-            QStringLiteral("SELECT code FROM persons WHERE person_id = ?"));
-    }
-    QSqlQuery& query = *pConnection->pPersonCode;
+    QSqlQuery& query = pConnection->Prepared(
+        pConnection->pPersonCode, QStringLiteral("SELECT code FROM persons WHERE person_id = ?"));
     query.bindValue(0, strUserID);
     if (!query.exec())
         return 0;
