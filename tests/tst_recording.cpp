@@ -3,6 +3,7 @@
 
 #include "ACSMainControl/RecordFolder.h"
 #include "ConsoleFixture.h"
+#include "LumGUI/LumMessageBox.h"
 #include "LumGUI/LumMessageNotify.h"
 #include "LumGUI/LumSingleton.h"
 #include "SysCommon/QSystem.h"
@@ -139,6 +140,16 @@ public:
         QStringList list;
         for (const QList<QVariant>& args : *m_pSpy)
             list.append(args.at(1).toString());
+        return list;
+    }
+    // The texts of the stop notifications: "Stop Record", of the record type, naming a file.
+    QStringList StopNotes() const
+    {
+        QStringList list;
+        for (const QList<QVariant>& args : *m_pSpy) {
+            if (args.at(0).toString() == QLatin1String("Stop Record") && args.at(2).toInt() == 3)
+                list.append(args.at(1).toString());
+        }
         return list;
     }
     int PlayPort(int iWnd) const
@@ -520,13 +531,17 @@ void TestRecording::recordFailures_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("opens");
-    QTest::newRow("stream not opened") << Report::OpenFails << "" << 1 << 1;
-    QTest::newRow("failure before the record") << Report::Failure << "" << 1 << 1;
-    QTest::newRow("failure before open returns") << Report::FailureBeforeReturn << "" << 1 << 1;
-    QTest::newRow("create fails") << Report::Success << "create" << 1 << 1;
-    QTest::newRow("start fails") << Report::Success << "start" << 1 << 1;
-    QTest::newRow("no channel object") << Report::Success << "" << 9 << 1;
-    QTest::newRow("empty root") << Report::Success << "root" << 1 << 0;
+    // The record component's stops: only a record that was made is stopped.
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("stream not opened") << Report::OpenFails << "" << 1 << 1 << QStringList();
+    QTest::newRow("failure before the record") << Report::Failure << "" << 1 << 1 << QStringList();
+    QTest::newRow("failure before open returns")
+        << Report::FailureBeforeReturn << "" << 1 << 1 << QStringList();
+    QTest::newRow("create fails") << Report::Success << "create" << 1 << 1 << QStringList();
+    QTest::newRow("start fails") << Report::Success << "start" << 1 << 1
+                                 << QStringList{"StopRecord(1)"};
+    QTest::newRow("no channel object") << Report::Success << "" << 9 << 1 << QStringList();
+    QTest::newRow("empty root") << Report::Success << "root" << 1 << 0 << QStringList();
 }
 
 // Every way a record does not come about ends with the stream closed, the slot empty and one
@@ -537,6 +552,7 @@ void TestRecording::recordFailures()
     QFETCH(QString, failure);
     QFETCH(int, channel);
     QFETCH(int, opens);
+    QFETCH(QStringList, stops);
     RecordingSite site;
     Sim::SimMediaServices* pMedia = site.Media();
     pMedia->realStream.ScriptOpens({report});
@@ -551,8 +567,7 @@ void TestRecording::recordFailures()
     QTRY_VERIFY(site.AllClosed());
     QCOMPARE(site.Notes(), QStringList{kFailed});
     QVERIFY(!site.Recording(0));
-    if (failure == "start")
-        QCOMPARE(CountPrefix(pMedia->record.Calls(), "StopRecord(1)"), 1);
+    QCOMPARE(pMedia->record.Calls().filter(QStringLiteral("StopRecord(")), stops);
     QVERIFY(pMedia->record.WrittenFiles().isEmpty());
 }
 
@@ -809,9 +824,15 @@ void TestRecording::deviceGoneWhileRecording()
 void TestRecording::windowOperationsEndRecording_data()
 {
     QTest::addColumn<QString>("how");
-    for (const char* szHow : {"tool-bar record", "tool-bar close", "menu close", "main stream",
-                              "assist stream", "page turn", "video opened into it", "split change"})
-        QTest::newRow(szHow) << szHow;
+    // Whether the operator is told: "Stop Record" naming the file. Closing a window or
+    // changing its stream ends the recording silently.
+    QTest::addColumn<bool>("told");
+    for (const char* szHow : {"tool-bar close", "menu close", "main stream", "assist stream"})
+        QTest::newRow(szHow) << szHow << false;
+    for (const char* szHow : {"tool-bar record", "tool-bar record, device unreadable",
+                              "menu record", "page turn", "click on the page shown",
+                              "video opened into it", "split change", "custom split", "close all"})
+        QTest::newRow(szHow) << szHow << true;
 }
 
 // Whatever ends or reuses a recording window ends its recording first: the file is closed, the
@@ -819,15 +840,26 @@ void TestRecording::windowOperationsEndRecording_data()
 void TestRecording::windowOperationsEndRecording()
 {
     QFETCH(QString, how);
+    QFETCH(bool, told);
     RecordingSite site;
     ACSMainControl* pPage = site.Page();
     QRealPlayCtrl* pGrid = site.Grid();
     pGrid->ClickToolBarButton(0, 0);
     QTRY_VERIFY(site.Recording(0));
     QCOMPARE(pGrid->LocalRecState(0), 1);
+    QCOMPARE(site.Notes(), QStringList{kStart});
     QSignalSpy spyStop(pPage, SIGNAL(SignalStopRecord(int)));
+    LumGUI::LumMessageBox::SetAnswerHook([](const QString&, const QString&, int) { return 0x400; });
+    const std::unique_ptr<void, void (*)(void*)> resetHook(
+        &site, [](void*) { LumGUI::LumMessageBox::SetAnswerHook(nullptr); });
     if (how == "tool-bar record")
         pGrid->ClickToolBarButton(0, 0);
+    else if (how == "tool-bar record, device unreadable") {
+        // A recording stops whatever became of its device.
+        site.Devices()->SetFailGetDeviceInfo(site.DeviceID(), true);
+        pGrid->ClickToolBarButton(0, 0);
+    } else if (how == "menu record")
+        pPage->OnVideoWndMenuAction(0, 5);
     else if (how == "tool-bar close")
         pGrid->ClickToolBarButton(0, 6);
     else if (how == "menu close")
@@ -838,10 +870,18 @@ void TestRecording::windowOperationsEndRecording()
         pPage->OnVideoWndMenuAction(0, 8);
     else if (how == "page turn")
         pPage->OnChangeCurrentWndPage(1);
+    else if (how == "click on the page shown")
+        pPage->GetSliceBar()->ClickPage(pPage->GetSliceBar()->CurrentPage());
     else if (how == "video opened into it")
         pPage->OpenVideoInWnd(ChannelOf(site.DeviceID(), 2).c_str(), 0);
-    else
+    else if (how == "split change")
         pPage->OnNormalSplit(9);
+    else if (how == "custom split")
+        pPage->OnCustomSplit(101);
+    else if (how == "close all")
+        pPage->OnVideoWndMenuAction(0, 2);
+    else
+        QFAIL(qPrintable(how));
     QVERIFY(site.AllClosed());
     QCOMPARE(spyStop.count(), 1);
     QCOMPARE(spyStop.at(0).at(0).toInt(), 0);
@@ -850,6 +890,8 @@ void TestRecording::windowOperationsEndRecording()
     const QStringList listFiles = site.Media()->record.WrittenFiles();
     QCOMPARE(listFiles.size(), 1);
     QVERIFY(QFileInfo(listFiles.first()).size() > 0);
+    QCOMPARE(site.StopNotes(), told ? listFiles : QStringList());
+    QCOMPARE(site.Notes().size(), told ? 2 : 1);
 }
 
 void TestRecording::stopWhileReportWaits_data()
