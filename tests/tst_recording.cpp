@@ -402,6 +402,29 @@ void TestRecording::recordFolder_data()
                                      << "Gate" << 7LL << "";
     QTest::newRow("root spaces") << "  "
                                  << "Gate" << 7LL << "";
+    QTest::newRow("direction override")
+        << "/r" << QString::fromUtf8("Gate\u202Egpj.exe") << 7LL << "/r/Gategpj.exe_20261219@7/";
+    QTest::newRow("embeddings and isolates")
+        << "/r" << QString::fromUtf8("\u202AA\u202B\u202C\u202DB\u2066C\u2067\u2068\u2069") << 7LL
+        << "/r/ABC_20261219@7/";
+    QTest::newRow("unpaired surrogate") << "/r" << QString(QChar(0xD83D)) + QStringLiteral("x")
+                                        << 7LL << QString::fromUtf8("/r/\uFFFDx_20261219@7/");
+    QTest::newRow("drive top") << "C:\\"
+                               << "Gate" << 7LL << "";
+    QTest::newRow("drive top, forward slash") << "c:/"
+                                              << "Gate" << 7LL << "";
+    QTest::newRow("drive, no separator") << "C:"
+                                         << "Gate" << 7LL << "";
+    QTest::newRow("drive top, two separators") << "C:\\\\"
+                                               << "Gate" << 7LL << "";
+    QTest::newRow("share top") << "\\\\server\\share\\"
+                               << "Gate" << 7LL << "";
+    QTest::newRow("server alone") << "\\\\server"
+                                  << "Gate" << 7LL << "";
+    QTest::newRow("folder on a drive") << "C:\\Rec"
+                                       << "Gate" << 7LL << "C:/Rec/Gate_20261219@7/";
+    QTest::newRow("folder on a share") << "\\\\server\\share\\Rec\\"
+                                       << "Gate" << 7LL << "//server/share/Rec/Gate_20261219@7/";
 }
 
 void TestRecording::recordFolder()
@@ -424,6 +447,7 @@ void TestRecording::hostileDeviceNames_data()
     QTest::newRow("reserved") << "CON:*?<>|\"";
     QTest::newRow("long") << QString(400, QChar(0x00e9));
     QTest::newRow("surrogates") << QString::fromUtf8("\xF0\x9F\x93\xB7").repeated(80);
+    QTest::newRow("direction override") << QString::fromUtf8("Gate\u202Egpj.exe");
 }
 
 // Whatever the device calls itself, its records land in one folder right under the root.
@@ -441,7 +465,12 @@ void TestRecording::hostileDeviceNames()
              QFileInfo(site.RecordRoot()).absoluteFilePath());
     QVERIFY(file.absolutePath().endsWith(
         QStringLiteral("_%1@7").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
-    QVERIFY(QFileInfo(file.absolutePath()).fileName().toUtf8().size() <= 255);
+    const QString strFolder = QFileInfo(file.absolutePath()).fileName();
+    QVERIFY(strFolder.toUtf8().size() <= 255);
+    for (const QChar c : strFolder)
+        QVERIFY2(!(c >= QChar(0x202A) && c <= QChar(0x202E)) &&
+                     !(c >= QChar(0x2066) && c <= QChar(0x2069)),
+                 "a direction control in the folder name");
 }
 
 void TestRecording::recordsToFile()
