@@ -233,6 +233,7 @@ class TestRecording : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { LumGUI::LumMessageBox::SetAnswerHook(nullptr); }
     void streamReports_data();
     void streamReports();
     void closeWaitsForRunningReport();
@@ -260,6 +261,8 @@ private slots:
     void deviceGoneWhileRecording_data();
     void windowOperationsEndRecording_data();
     void windowOperationsEndRecording();
+    void everyStoppedRecordNamed_data();
+    void everyStoppedRecordNamed();
     void deviceGoneWhileRecording();
     void stopWhileReportWaits_data();
     void stopWhileReportWaits();
@@ -879,8 +882,6 @@ void TestRecording::windowOperationsEndRecording()
     QCOMPARE(site.Notes(), QStringList{kStart});
     QSignalSpy spyStop(pPage, SIGNAL(SignalStopRecord(int)));
     LumGUI::LumMessageBox::SetAnswerHook([](const QString&, const QString&, int) { return 0x400; });
-    const std::unique_ptr<void, void (*)(void*)> resetHook(
-        &site, [](void*) { LumGUI::LumMessageBox::SetAnswerHook(nullptr); });
     if (how == "tool-bar record")
         pGrid->ClickToolBarButton(0, 0);
     else if (how == "tool-bar record, device unreadable") {
@@ -921,6 +922,38 @@ void TestRecording::windowOperationsEndRecording()
     QVERIFY(QFileInfo(listFiles.first()).size() > 0);
     QCOMPARE(site.StopNotes(), told ? listFiles : QStringList());
     QCOMPARE(site.Notes().size(), told ? 2 : 1);
+}
+
+void TestRecording::everyStoppedRecordNamed_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* szHow : {"page turn", "split change", "close all"})
+        QTest::newRow(szHow) << szHow;
+}
+
+// An operation that ends several recordings names each file once.
+void TestRecording::everyStoppedRecordNamed()
+{
+    QFETCH(QString, how);
+    RecordingSite site;
+    ACSMainControl* pPage = site.Page();
+    QVERIFY(site.StartRecording(0));
+    QVERIFY(site.StartRecording(1));
+    LumGUI::LumMessageBox::SetAnswerHook([](const QString&, const QString&, int) { return 0x400; });
+    if (how == "page turn")
+        pPage->OnChangeCurrentWndPage(0);
+    else if (how == "split change")
+        pPage->OnNormalSplit(6);
+    else
+        pPage->OnVideoWndMenuAction(1, 2);
+    QVERIFY(site.AllClosed());
+    QStringList listFiles = site.Media()->record.WrittenFiles();
+    QCOMPARE(listFiles.size(), 2);
+    QStringList listNamed = site.StopNotes();
+    listFiles.sort();
+    listNamed.sort();
+    QCOMPARE(listNamed, listFiles);
+    QCOMPARE(site.Notes().size(), 4);
 }
 
 void TestRecording::stopWhileReportWaits_data()
