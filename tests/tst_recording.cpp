@@ -3,6 +3,7 @@
 
 #include "ACSMainControl/RecordFolder.h"
 #include "ConsoleFixture.h"
+#include "LumGUI/LumMessageBox.h"
 #include "LumGUI/LumMessageNotify.h"
 #include "LumGUI/LumSingleton.h"
 #include "SysCommon/QSystem.h"
@@ -141,6 +142,16 @@ public:
             list.append(args.at(1).toString());
         return list;
     }
+    // The texts of the stop notifications: "Stop Record", of the record type, naming a file.
+    QStringList StopNotes() const
+    {
+        QStringList list;
+        for (const QList<QVariant>& args : *m_pSpy) {
+            if (args.at(0).toString() == QLatin1String("Stop Record") && args.at(2).toInt() == 3)
+                list.append(args.at(1).toString());
+        }
+        return list;
+    }
     int PlayPort(int iWnd) const
     {
         Play_Wnd_Info stuInfo;
@@ -222,6 +233,7 @@ class TestRecording : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { LumGUI::LumMessageBox::SetAnswerHook(nullptr); }
     void streamReports_data();
     void streamReports();
     void closeWaitsForRunningReport();
@@ -249,6 +261,8 @@ private slots:
     void deviceGoneWhileRecording_data();
     void windowOperationsEndRecording_data();
     void windowOperationsEndRecording();
+    void everyStoppedRecordNamed_data();
+    void everyStoppedRecordNamed();
     void deviceGoneWhileRecording();
     void stopWhileReportWaits_data();
     void stopWhileReportWaits();
@@ -391,6 +405,29 @@ void TestRecording::recordFolder_data()
                                      << "Gate" << 7LL << "";
     QTest::newRow("root spaces") << "  "
                                  << "Gate" << 7LL << "";
+    QTest::newRow("direction override")
+        << "/r" << QString::fromUtf8("Gate\u202Egpj.exe") << 7LL << "/r/Gategpj.exe_20261219@7/";
+    QTest::newRow("embeddings and isolates")
+        << "/r" << QString::fromUtf8("\u202AA\u202B\u202C\u202DB\u2066C\u2067\u2068\u2069") << 7LL
+        << "/r/ABC_20261219@7/";
+    QTest::newRow("unpaired surrogate") << "/r" << QString(QChar(0xD83D)) + QStringLiteral("x")
+                                        << 7LL << QString::fromUtf8("/r/\uFFFDx_20261219@7/");
+    QTest::newRow("drive top") << "C:\\"
+                               << "Gate" << 7LL << "";
+    QTest::newRow("drive top, forward slash") << "c:/"
+                                              << "Gate" << 7LL << "";
+    QTest::newRow("drive, no separator") << "C:"
+                                         << "Gate" << 7LL << "";
+    QTest::newRow("drive top, two separators") << "C:\\\\"
+                                               << "Gate" << 7LL << "";
+    QTest::newRow("share top") << "\\\\server\\share\\"
+                               << "Gate" << 7LL << "";
+    QTest::newRow("server alone") << "\\\\server"
+                                  << "Gate" << 7LL << "";
+    QTest::newRow("folder on a drive") << "C:\\Rec"
+                                       << "Gate" << 7LL << "C:/Rec/Gate_20261219@7/";
+    QTest::newRow("folder on a share") << "\\\\server\\share\\Rec\\"
+                                       << "Gate" << 7LL << "//server/share/Rec/Gate_20261219@7/";
 }
 
 void TestRecording::recordFolder()
@@ -413,6 +450,7 @@ void TestRecording::hostileDeviceNames_data()
     QTest::newRow("reserved") << "CON:*?<>|\"";
     QTest::newRow("long") << QString(400, QChar(0x00e9));
     QTest::newRow("surrogates") << QString::fromUtf8("\xF0\x9F\x93\xB7").repeated(80);
+    QTest::newRow("direction override") << QString::fromUtf8("Gate\u202Egpj.exe");
 }
 
 // Whatever the device calls itself, its records land in one folder right under the root.
@@ -430,7 +468,12 @@ void TestRecording::hostileDeviceNames()
              QFileInfo(site.RecordRoot()).absoluteFilePath());
     QVERIFY(file.absolutePath().endsWith(
         QStringLiteral("_%1@7").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
-    QVERIFY(QFileInfo(file.absolutePath()).fileName().toUtf8().size() <= 255);
+    const QString strFolder = QFileInfo(file.absolutePath()).fileName();
+    QVERIFY(strFolder.toUtf8().size() <= 255);
+    for (const QChar c : strFolder)
+        QVERIFY2(!(c >= QChar(0x202A) && c <= QChar(0x202E)) &&
+                     !(c >= QChar(0x2066) && c <= QChar(0x2069)),
+                 "a direction control in the folder name");
 }
 
 void TestRecording::recordsToFile()
@@ -520,13 +563,17 @@ void TestRecording::recordFailures_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("opens");
-    QTest::newRow("stream not opened") << Report::OpenFails << "" << 1 << 1;
-    QTest::newRow("failure before the record") << Report::Failure << "" << 1 << 1;
-    QTest::newRow("failure before open returns") << Report::FailureBeforeReturn << "" << 1 << 1;
-    QTest::newRow("create fails") << Report::Success << "create" << 1 << 1;
-    QTest::newRow("start fails") << Report::Success << "start" << 1 << 1;
-    QTest::newRow("no channel object") << Report::Success << "" << 9 << 1;
-    QTest::newRow("empty root") << Report::Success << "root" << 1 << 0;
+    // The record component's stops: only a record that was made is stopped.
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("stream not opened") << Report::OpenFails << "" << 1 << 1 << QStringList();
+    QTest::newRow("failure before the record") << Report::Failure << "" << 1 << 1 << QStringList();
+    QTest::newRow("failure before open returns")
+        << Report::FailureBeforeReturn << "" << 1 << 1 << QStringList();
+    QTest::newRow("create fails") << Report::Success << "create" << 1 << 1 << QStringList();
+    QTest::newRow("start fails") << Report::Success << "start" << 1 << 1
+                                 << QStringList{"StopRecord(1)"};
+    QTest::newRow("no channel object") << Report::Success << "" << 9 << 1 << QStringList();
+    QTest::newRow("empty root") << Report::Success << "root" << 1 << 0 << QStringList();
 }
 
 // Every way a record does not come about ends with the stream closed, the slot empty and one
@@ -537,6 +584,7 @@ void TestRecording::recordFailures()
     QFETCH(QString, failure);
     QFETCH(int, channel);
     QFETCH(int, opens);
+    QFETCH(QStringList, stops);
     RecordingSite site;
     Sim::SimMediaServices* pMedia = site.Media();
     pMedia->realStream.ScriptOpens({report});
@@ -551,8 +599,7 @@ void TestRecording::recordFailures()
     QTRY_VERIFY(site.AllClosed());
     QCOMPARE(site.Notes(), QStringList{kFailed});
     QVERIFY(!site.Recording(0));
-    if (failure == "start")
-        QCOMPARE(CountPrefix(pMedia->record.Calls(), "StopRecord(1)"), 1);
+    QCOMPARE(pMedia->record.Calls().filter(QStringLiteral("StopRecord(")), stops);
     QVERIFY(pMedia->record.WrittenFiles().isEmpty());
 }
 
@@ -809,9 +856,15 @@ void TestRecording::deviceGoneWhileRecording()
 void TestRecording::windowOperationsEndRecording_data()
 {
     QTest::addColumn<QString>("how");
-    for (const char* szHow : {"tool-bar record", "tool-bar close", "menu close", "main stream",
-                              "assist stream", "page turn", "video opened into it", "split change"})
-        QTest::newRow(szHow) << szHow;
+    // Whether the operator is told: "Stop Record" naming the file. Closing a window or
+    // changing its stream ends the recording silently.
+    QTest::addColumn<bool>("told");
+    for (const char* szHow : {"tool-bar close", "menu close", "main stream", "assist stream"})
+        QTest::newRow(szHow) << szHow << false;
+    for (const char* szHow : {"tool-bar record", "tool-bar record, device unreadable",
+                              "menu record", "page turn", "click on the page shown",
+                              "video opened into it", "split change", "custom split", "close all"})
+        QTest::newRow(szHow) << szHow << true;
 }
 
 // Whatever ends or reuses a recording window ends its recording first: the file is closed, the
@@ -819,15 +872,24 @@ void TestRecording::windowOperationsEndRecording_data()
 void TestRecording::windowOperationsEndRecording()
 {
     QFETCH(QString, how);
+    QFETCH(bool, told);
     RecordingSite site;
     ACSMainControl* pPage = site.Page();
     QRealPlayCtrl* pGrid = site.Grid();
     pGrid->ClickToolBarButton(0, 0);
     QTRY_VERIFY(site.Recording(0));
     QCOMPARE(pGrid->LocalRecState(0), 1);
+    QCOMPARE(site.Notes(), QStringList{kStart});
     QSignalSpy spyStop(pPage, SIGNAL(SignalStopRecord(int)));
+    LumGUI::LumMessageBox::SetAnswerHook([](const QString&, const QString&, int) { return 0x400; });
     if (how == "tool-bar record")
         pGrid->ClickToolBarButton(0, 0);
+    else if (how == "tool-bar record, device unreadable") {
+        // A recording stops whatever became of its device.
+        site.Devices()->SetFailGetDeviceInfo(site.DeviceID(), true);
+        pGrid->ClickToolBarButton(0, 0);
+    } else if (how == "menu record")
+        pPage->OnVideoWndMenuAction(0, 5);
     else if (how == "tool-bar close")
         pGrid->ClickToolBarButton(0, 6);
     else if (how == "menu close")
@@ -838,10 +900,18 @@ void TestRecording::windowOperationsEndRecording()
         pPage->OnVideoWndMenuAction(0, 8);
     else if (how == "page turn")
         pPage->OnChangeCurrentWndPage(1);
+    else if (how == "click on the page shown")
+        pPage->GetSliceBar()->ClickPage(pPage->GetSliceBar()->CurrentPage());
     else if (how == "video opened into it")
         pPage->OpenVideoInWnd(ChannelOf(site.DeviceID(), 2).c_str(), 0);
-    else
+    else if (how == "split change")
         pPage->OnNormalSplit(9);
+    else if (how == "custom split")
+        pPage->OnCustomSplit(101);
+    else if (how == "close all")
+        pPage->OnVideoWndMenuAction(0, 2);
+    else
+        QFAIL(qPrintable(how));
     QVERIFY(site.AllClosed());
     QCOMPARE(spyStop.count(), 1);
     QCOMPARE(spyStop.at(0).at(0).toInt(), 0);
@@ -850,6 +920,40 @@ void TestRecording::windowOperationsEndRecording()
     const QStringList listFiles = site.Media()->record.WrittenFiles();
     QCOMPARE(listFiles.size(), 1);
     QVERIFY(QFileInfo(listFiles.first()).size() > 0);
+    QCOMPARE(site.StopNotes(), told ? listFiles : QStringList());
+    QCOMPARE(site.Notes().size(), told ? 2 : 1);
+}
+
+void TestRecording::everyStoppedRecordNamed_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* szHow : {"page turn", "split change", "close all"})
+        QTest::newRow(szHow) << szHow;
+}
+
+// An operation that ends several recordings names each file once.
+void TestRecording::everyStoppedRecordNamed()
+{
+    QFETCH(QString, how);
+    RecordingSite site;
+    ACSMainControl* pPage = site.Page();
+    QVERIFY(site.StartRecording(0));
+    QVERIFY(site.StartRecording(1));
+    LumGUI::LumMessageBox::SetAnswerHook([](const QString&, const QString&, int) { return 0x400; });
+    if (how == "page turn")
+        pPage->OnChangeCurrentWndPage(0);
+    else if (how == "split change")
+        pPage->OnNormalSplit(6);
+    else
+        pPage->OnVideoWndMenuAction(1, 2);
+    QVERIFY(site.AllClosed());
+    QStringList listFiles = site.Media()->record.WrittenFiles();
+    QCOMPARE(listFiles.size(), 2);
+    QStringList listNamed = site.StopNotes();
+    listFiles.sort();
+    listNamed.sort();
+    QCOMPARE(listNamed, listFiles);
+    QCOMPARE(site.Notes().size(), 4);
 }
 
 void TestRecording::stopWhileReportWaits_data()

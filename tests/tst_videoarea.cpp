@@ -199,6 +199,8 @@ private slots:
     void pageTurn();
     void pageTurnAndSplitStopRecordings();
     void pageBarWhenSplitReadFails();
+    void pageBarFollowsPage_data();
+    void pageBarFollowsPage();
     void splitLayouts_data();
     void splitLayouts();
     void missingServices_data();
@@ -543,6 +545,91 @@ void TestVideoArea::pageBarWhenSplitReadFails()
         c.page.OpenVideoInWnd("3$1$0$1", w);
     QCOMPARE(c.page.GetSliceBar()->PageCount(), 2);
     c.Grid()->SetSplitReadFails(false);
+}
+
+void TestVideoArea::pageBarFollowsPage_data()
+{
+    // Steps in a 4-window split, separated by ";": "open a-b" (camera w + 1 into each window
+    // w of the page shown), "close w" (menu), "toolclose w" (tool bar), "click p" (page bar),
+    // "split n", "closeall".
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<int>>("book");
+    QTest::newRow("page shown emptied keeps its button")
+        << "open 0-5; click 1; close 0; close 1" << 2 << 1 << QList<int>{0, 1, 2, 3};
+    QTest::newRow("a video opened next lands on the page marked")
+        << "open 0-5; click 1; close 0; close 1; open 0" << 2 << 1 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("one window left on the page shown")
+        << "open 0-5; click 1; close 0" << 2 << 1 << QList<int>{0, 1, 2, 3, 5};
+    QTest::newRow("the emptied page left behind goes")
+        << "open 0-5; click 1; close 0; close 1; click 0" << 1 << 0 << QList<int>{0, 1, 2, 3};
+    QTest::newRow("click on the page shown")
+        << "open 0-5; click 1; click 1" << 2 << 1 << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("tool-bar closes keep the book")
+        << "open 0-5; click 1; toolclose 0; toolclose 1" << 2 << 1 << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("split change starts on page 0")
+        << "open 0-5; click 1; split 9" << 1 << 0 << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("close all") << "open 0-5; click 1; closeall" << 1 << 0 << QList<int>{};
+    QTest::newRow("opens past the windows shown")
+        << "open 0-9" << 3 << 0 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
+
+// The bar, the book and the page on screen agree after every step.
+void TestVideoArea::pageBarFollowsPage()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, pages);
+    QFETCH(int, page);
+    QFETCH(QList<int>, book);
+    Console c;
+    QSliceBar* pBar = c.page.GetSliceBar();
+    LumGUI::LumMessageBox::SetAnswerHook([](const QString&, const QString&, int) { return 0x400; });
+    const auto bookIndices = [&c] {
+        QList<int> list;
+        for (int i = 0; i < 128; ++i) {
+            RealChnlInfo stuInfo;
+            if (c.Book()->GetOpenVideoInfo(i, stuInfo) == 0)
+                list << i;
+        }
+        return list;
+    };
+    for (const QString& strStep : steps.split(QLatin1Char(';'))) {
+        const QStringList listWords = strStep.trimmed().split(QLatin1Char(' '));
+        const QString strVerb = listWords.at(0);
+        const QStringList listRange = listWords.value(1).split(QLatin1Char('-'));
+        const int iFirst = listRange.at(0).toInt();
+        if (strVerb == QLatin1String("open")) {
+            for (int w = iFirst; w <= listRange.value(1, listRange.at(0)).toInt(); ++w)
+                c.page.OpenVideoInWnd(QStringLiteral("3$1$0$%1").arg(w + 1).toLatin1().constData(),
+                                      w);
+        } else if (strVerb == QLatin1String("close")) {
+            c.page.OnVideoWndMenuAction(iFirst, 1);
+        } else if (strVerb == QLatin1String("toolclose")) {
+            c.page.OnBtnClicked(iFirst, 6, c.Grid());
+        } else if (strVerb == QLatin1String("click")) {
+            pBar->ClickPage(iFirst);
+        } else if (strVerb == QLatin1String("split")) {
+            c.page.OnNormalSplit(iFirst);
+        } else if (strVerb == QLatin1String("closeall")) {
+            c.page.OnVideoWndMenuAction(0, 2);
+        } else {
+            QFAIL(qPrintable(strStep));
+        }
+        QVERIFY2(pBar->CurrentPage() == c.page.CurrentWndPage(), qPrintable(strStep));
+        QVERIFY2(pBar->PageCount() > c.page.CurrentWndPage(), qPrintable(strStep));
+        const QList<int> listBook = bookIndices();
+        const int n = c.Grid()->GetSmartWndSplitNum();
+        QVERIFY2(listBook.isEmpty() || listBook.last() < pBar->PageCount() * n,
+                 qPrintable(strStep));
+    }
+    QCOMPARE(pBar->PageCount(), pages);
+    QCOMPARE(pBar->CurrentPage(), page);
+    QCOMPARE(c.page.CurrentWndPage(), page);
+    QCOMPARE(bookIndices(), book);
+    // The button marked is the page on screen.
+    auto* pButton = pBar->findChild<QPushButton*>(QStringLiteral("btnPage%1").arg(page));
+    QVERIFY(pButton && pButton->isChecked());
 }
 
 void TestVideoArea::splitLayouts_data()

@@ -661,9 +661,15 @@ private:
     LocalRecordSlot TakeRecordSlot(int iWnd);
     // Stops the record and closes the stream a slot held; both may be -1.
     void CloseRecordHandles(const LocalRecordSlot& stuSlot);
-    // The destructor's stop of windows 0 to 63, and of any slot the grid did not name.
-    void StopAllLocalRecords();
+    // Stops the record and closes the stream a slot held, those that exist only.
+    void ReleaseHeldHandles(const LocalRecordSlot& stuSlot);
+    // StopWndLocalRecord; with bAnnounce a stopped record's file is named as the toggle does.
+    int EndWndLocalRecord(int iWnd, bool bAnnounce);
+    // The stop of windows 0 to 63, and of any slot the grid did not name.
+    void StopAllLocalRecords(bool bAnnounce = false);
     void AnnounceRecord(int iWnd, bool bStarted);
+    // "Stop Record" with the record's file, when the record component names one.
+    void AnnounceStoppedRecord(int iRecordHandle);
 
     // Tree context menus (ACSMainControlTreeMenus.cpp). The set-up calls ConnectTreeMenus
     // once the trees stand; the trees' click handlers hand right clicks to OnTreeRightClick.

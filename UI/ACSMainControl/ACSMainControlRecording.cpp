@@ -24,11 +24,6 @@ bool IsWndIndex(int iWnd)
     return iWnd >= 0 && iWnd < QRealPlayCtrl::k_iMaxWnd;
 }
 
-bool HoldsSomething(const ACSMainControl::LocalRecordSlot& stuSlot)
-{
-    return stuSlot.iStreamHandle != -1 || stuSlot.iRecordHandle != -1;
-}
-
 // The names a record is filed under. The device object is given back on every way out.
 bool ReadRecordNames(KorvLogic::IDeviceManager* pDevices, int64_t iDeviceID, int iChannelNo,
                      std::string& strDeviceName, std::string& strChannelName)
@@ -66,11 +61,7 @@ void ACSMainControl::ToggleLocalRecord(int iWnd)
     if (stuInfo.bLocalRecord) {
         // A recording stops whatever became of its device meanwhile.
         const LocalRecordSlot stuSlot = TakeRecordSlot(iWnd);
-        std::string strPath;
-        m_pRecordComp->GetRecordFilePath(strPath, stuSlot.iRecordHandle);
-        if (!strPath.empty())
-            emit sgnNotification(QObject::tr("Stop Record"), QString::fromStdString(strPath),
-                                 NOTIFY_RECORD);
+        AnnounceStoppedRecord(stuSlot.iRecordHandle);
         CloseRecordHandles(stuSlot);
         emit SignalStopRecord(iWnd);
         return;
@@ -83,9 +74,7 @@ void ACSMainControl::ToggleLocalRecord(int iWnd)
         pDevices->GetDeviceInfo(iDeviceID, stuDevice) != 0)
         return;
     // A slot still opening or recording for this window is let go first, not left behind.
-    const LocalRecordSlot stuOld = TakeRecordSlot(iWnd);
-    if (HoldsSomething(stuOld))
-        CloseRecordHandles(stuOld);
+    ReleaseHeldHandles(TakeRecordSlot(iWnd));
 
     const QString strFolder = RecordFolder::MakeRecordFolder(
         QSystem::GetInstance()->strRecordPath, QString::fromStdString(stuDevice.strName),
@@ -202,12 +191,16 @@ void ACSMainControl::FailRecordOfSlot(int iWnd, int iStreamHandle, int iRecordHa
             stuSlot.iRecordHandle = -1;
         }
     }
-    if (HoldsSomething(stuHeld))
-        CloseRecordHandles(stuHeld);
+    ReleaseHeldHandles(stuHeld);
     AnnounceRecord(iWnd, false);
 }
 
 int ACSMainControl::StopWndLocalRecord(int iWnd)
+{
+    return EndWndLocalRecord(iWnd, false);
+}
+
+int ACSMainControl::EndWndLocalRecord(int iWnd, bool bAnnounce)
 {
     if (!m_pRealPlayCtrl)
         return 0;
@@ -217,20 +210,24 @@ int ACSMainControl::StopWndLocalRecord(int iWnd)
     if (iResult != 0 || !IsWndIndex(stuInfo.iWndIndex))
         return 0;
     const int w = stuInfo.iWndIndex;
-    CloseRecordHandles(TakeRecordSlot(w));
+    const LocalRecordSlot stuSlot = TakeRecordSlot(w);
+    if (bAnnounce && stuSlot.iRecordHandle != -1)
+        AnnounceStoppedRecord(stuSlot.iRecordHandle);
+    CloseRecordHandles(stuSlot);
     if (stuInfo.bLocalRecord)
         emit SignalStopRecord(w);
     return 0;
 }
 
-void ACSMainControl::StopAllLocalRecords()
+void ACSMainControl::StopAllLocalRecords(bool bAnnounce)
 {
     for (int iWnd = 0; iWnd < QRealPlayCtrl::k_iMaxWnd; ++iWnd)
-        StopWndLocalRecord(iWnd);
+        EndWndLocalRecord(iWnd, bAnnounce);
     for (int iWnd = 0; iWnd < QRealPlayCtrl::k_iMaxWnd; ++iWnd) {
         const LocalRecordSlot stuSlot = TakeRecordSlot(iWnd);
-        if (HoldsSomething(stuSlot))
-            CloseRecordHandles(stuSlot);
+        if (bAnnounce && stuSlot.iRecordHandle != -1)
+            AnnounceStoppedRecord(stuSlot.iRecordHandle);
+        ReleaseHeldHandles(stuSlot);
     }
 }
 
@@ -263,6 +260,14 @@ void ACSMainControl::CloseRecordHandles(const LocalRecordSlot& stuSlot)
         m_stuHost.m_pRealStreamComponent->CloseStream(stuSlot.iStreamHandle);
 }
 
+void ACSMainControl::ReleaseHeldHandles(const LocalRecordSlot& stuSlot)
+{
+    if (stuSlot.iRecordHandle != -1 && m_stuHost.m_pRecordComponent)
+        m_stuHost.m_pRecordComponent->StopRecord(stuSlot.iRecordHandle);
+    if (stuSlot.iStreamHandle != -1 && m_stuHost.m_pRealStreamComponent)
+        m_stuHost.m_pRealStreamComponent->CloseStream(stuSlot.iStreamHandle);
+}
+
 void ACSMainControl::ExchangeRecordSlots(int iWnd1, int iWnd2)
 {
     if (!IsWndIndex(iWnd1) || !IsWndIndex(iWnd2))
@@ -276,6 +281,17 @@ void ACSMainControl::AnnounceRecord(int iWnd, bool bStarted)
     const QString strText =
         bStarted ? tr("Window%1 local record start.") : tr("Window%1 local record failed.");
     emit sgnNotification(QObject::tr("Prompt"), strText.arg(iWnd + 1), NOTIFY_TEXT);
+}
+
+void ACSMainControl::AnnounceStoppedRecord(int iRecordHandle)
+{
+    if (!m_pRecordComp)
+        return;
+    std::string strPath;
+    m_pRecordComp->GetRecordFilePath(strPath, iRecordHandle);
+    if (!strPath.empty())
+        emit sgnNotification(QObject::tr("Stop Record"), QString::fromStdString(strPath),
+                             NOTIFY_RECORD);
 }
 
 void ACSMainControl::CaptureWindow(int iWnd)

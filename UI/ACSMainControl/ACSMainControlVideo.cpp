@@ -15,6 +15,8 @@
 
 #include <QKeyEvent>
 #include <QStandardItem>
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -195,7 +197,7 @@ void ACSMainControl::OpenVideoInWnd(const char* szChannelID, int iWnd)
     if (iWnd >= n || n < 0)
         return;
     // A recording of what the window showed would go on with nothing left to stop it.
-    StopWndLocalRecord(iWnd);
+    EndWndLocalRecord(iWnd, true);
     const int iStream =
         VideoRules::StreamForOpen(n, iWnd, QSystem::GetInstance()->iAssistStreamSplitNum);
     m_pRealPlayCtrl->OpenVideo(1, szChannelID, iStream, iWnd, true, false, true, -1, -1);
@@ -451,13 +453,14 @@ void ACSMainControl::OnChangeCurrentWndPage(int iPageIndex)
 {
     if (!m_pRealPlayCtrl || !m_pVideoOpenManager || iPageIndex < 0)
         return;
-    m_iCurWndPage = iPageIndex;
     const int n = m_pRealPlayCtrl->GetSmartWndSplitNum();
+    // Global window indices of the page and the one after it must stay ints.
+    if (iPageIndex >= std::numeric_limits<int>::max() / std::max(1, n) - 1)
+        return;
+    m_iCurWndPage = iPageIndex;
     // Closing the windows must not leave their recordings running.
-    StopAllLocalRecords();
+    StopAllLocalRecords(true);
     m_pRealPlayCtrl->CloseAllWnd();
-    if (m_pSliceBar)
-        m_pSliceBar->SetCurrentPage(iPageIndex);
     for (int w = 0; w < n; ++w) {
         RealChnlInfo stuInfo;
         m_pVideoOpenManager->GetOpenVideoInfo(n * iPageIndex + w, stuInfo);
@@ -473,6 +476,8 @@ void ACSMainControl::OnChangeCurrentWndPage(int iPageIndex)
                                        true, -1, -1);
         }
     }
+    // An emptied page the operator has just left needs no button any more.
+    OnRefreshSliceBtn();
 }
 
 void ACSMainControl::OnRefreshSliceBtn()
@@ -486,7 +491,13 @@ void ACSMainControl::OnRefreshSliceBtn()
     // A split that could not be read would make every window a page of its own.
     if (iCount <= 0)
         iCount = m_pRealPlayCtrl->GetSmartWndSplitNum();
-    m_pSliceBar->SetCurrentBtnNum(iCount, m_pVideoOpenManager->GetToOpenWndCount());
+    // The bar keeps the page on screen, emptied or not, and marks it: a bar that fell back to
+    // an earlier page would show one page while windows opened on another.
+    const qint64 iCover = qint64(std::max(0, iCount)) * (qint64(m_iCurWndPage) + 1);
+    const qint64 iToOpen = std::max<qint64>(m_pVideoOpenManager->GetToOpenWndCount(), iCover);
+    m_pSliceBar->SetCurrentBtnNum(
+        iCount, static_cast<int>(std::min<qint64>(iToOpen, std::numeric_limits<int>::max())));
+    m_pSliceBar->SetCurrentPage(m_iCurWndPage);
 }
 
 // List and view, zoom, full screen.

@@ -202,19 +202,17 @@ void ACSMainControl::CloseAllVideo()
         m_pRealPlayCtrl, tr("Prompt"), tr("Are you sure to close all video windows?"), 0x2400);
     if (!pSelf || iAnswer != 0x400)
         return;
-    StopAllLocalRecords();
+    StopAllLocalRecords(true);
     m_pRealPlayCtrl->CloseAllWnd();
     m_iCurWndPage = 0;
     if (m_pVideoOpenManager)
         m_pVideoOpenManager->ClearAllOpenVideoInfo();
-    if (m_pSliceBar)
-        m_pSliceBar->SetCurrentPage(0);
     emit SignalRefreshSliceBtn();
 }
 
 void ACSMainControl::ApplySplit(const tagSplitInfo* pSplit)
 {
-    StopAllLocalRecords();
+    StopAllLocalRecords(true);
     m_pRealPlayCtrl->SetWndSplitInfo(pSplit);
     // The book is indexed by page x windows: with a new window count the page on screen starts
     // over at 0, or later remembers and closes would hit other windows' entries.

@@ -1,5 +1,9 @@
 #include "ACSMainControl/RecordFolder.h"
 
+#include "ACSMainControl/doorboard/DoorBoardTypes.h"
+
+#include <QRegularExpression>
+
 namespace RecordFolder {
 
 namespace {
@@ -15,6 +19,16 @@ bool IsUnsafe(QChar c)
     return QStringLiteral("/\\:*?\"<>|").contains(c);
 }
 
+// A root with nothing below a drive or a share: "", "/", "C:", "//server/share".
+bool IsDriveTop(QString strRoot)
+{
+    strRoot = strRoot.trimmed();
+    while (strRoot.endsWith(QLatin1Char('/')))
+        strRoot.chop(1);
+    static const QRegularExpression reTop(QStringLiteral("^([A-Za-z]:|//[^/]+(/[^/]+)?)?$"));
+    return reTop.match(strRoot).hasMatch();
+}
+
 } // namespace
 
 QString SafeDeviceName(const QString& strDeviceName)
@@ -24,6 +38,8 @@ QString SafeDeviceName(const QString& strDeviceName)
         if (IsUnsafe(c))
             c = QLatin1Char('_');
     }
+    // A folder that reads reversed in a file browser would not be the device's name.
+    strName = CleanDoorName(strName);
     while (strName.toUtf8().size() > kMaxNameBytes) {
         strName.chop(1);
         if (!strName.isEmpty() && strName.at(strName.size() - 1).isHighSurrogate())
@@ -39,7 +55,7 @@ QString MakeRecordFolder(const QString& strRoot, const QString& strDeviceName, c
     strBase.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (strBase.endsWith(QLatin1Char('/')))
         strBase.chop(1);
-    if (strBase.trimmed().isEmpty() || strBase.count(QLatin1Char('/')) == strBase.size())
+    if (IsDriveTop(strBase))
         return QString();
     // Without separators and with its date suffix the name is never "." or "..": it is one
     // folder right below the root whatever it held.
