@@ -222,12 +222,14 @@ void Start(QMainWindow* pWindow, Sim::SimSite& site, bool bFaces, const QString&
                      [pWindow, &site] { StartFaces(pWindow, site); });
     // The face collection has ended once every user was asked for and the page told the end.
     Sim::SimSdkModule* pModule = site.SdkEntity()->Module(101);
-    QObject::connect(LumGUI::LumSingleton<LumGUI::LumMessageNotify>::Instance(),
-                     &LumGUI::LumMessageNotify::SignalNotificationAdded, pWindow, [pModule] {
-                         if (g_eFaceRun == FaceRun_e::Running &&
-                             pModule->FaceRequests().size() >= g_nFaceUsers)
-                             g_eFaceRun = FaceRun_e::Done;
-                     });
+    QObject::connect(
+        LumGUI::LumSingleton<LumGUI::LumMessageNotify>::Instance(),
+        &LumGUI::LumMessageNotify::SignalNotificationAdded, pWindow, [pModule] {
+            if (g_eFaceRun != FaceRun_e::Running || pModule->FaceRequests().size() < g_nFaceUsers)
+                return;
+            g_eFaceRun = FaceRun_e::Done;
+            Report("collect: faces asked for %s users\n", QString::number(g_nFaceUsers));
+        });
     // Door states are asked for and answered first.
     if (bFaces)
         QTimer::singleShot(2000, pWindow, [pWindow, &site] { StartFaces(pWindow, site); });

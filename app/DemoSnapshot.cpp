@@ -8,7 +8,7 @@
 
 namespace DemoSnapshot {
 
-bool Write(QWidget* pWindow, const QString& strPath, QString* pError)
+bool Write(QWidget* pWindow, const QString& strPath, QStringList* pOver, QString* pError)
 {
     QPixmap picture = pWindow->grab();
     {
@@ -25,8 +25,11 @@ bool Write(QWidget* pWindow, const QString& strPath, QString* pError)
             else
                 listShown.prepend(pWidget);
         }
-        for (QWidget* pWidget : listShown)
+        pOver->clear();
+        for (QWidget* pWidget : listShown) {
             painter.drawPixmap(pWidget->geometry().topLeft() - origin, pWidget->grab());
+            *pOver << QString::fromLatin1(pWidget->metaObject()->className());
+        }
     }
     QFile file(strPath);
     if (!file.open(QIODevice::WriteOnly)) {

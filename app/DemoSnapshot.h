@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -8,7 +9,8 @@ class QWidget;
 // shown over it.
 namespace DemoSnapshot {
 
-// Writes the picture to strPath as PNG; on failure *pError holds the file and the reason.
-bool Write(QWidget* pWindow, const QString& strPath, QString* pError);
+// Writes the picture to strPath as PNG and names in *pOver the classes of the windows drawn
+// over the host window; on failure *pError holds the file and the reason.
+bool Write(QWidget* pWindow, const QString& strPath, QStringList* pOver, QString* pError);
 
 } // namespace DemoSnapshot

@@ -206,9 +206,13 @@ int main(int argc, char* argv[])
             pState->iExitCode = 1;
         if (!strSnapshot.isEmpty()) {
             QString strWhy = strWhyNot;
-            if (bOk && DemoSnapshot::Write(pWindow, strSnapshot, &strWhy)) {
+            QStringList listOver;
+            if (bOk && DemoSnapshot::Write(pWindow, strSnapshot, &listOver, &strWhy)) {
                 pState->bSnapshotWritten = true;
-                Print(QStringLiteral("snapshot: written %1").arg(strSnapshot));
+                Print(listOver.isEmpty()
+                          ? QStringLiteral("snapshot: written %1").arg(strSnapshot)
+                          : QStringLiteral("snapshot: written %1 with %2")
+                                .arg(strSnapshot, listOver.join(QLatin1String(", "))));
             } else {
                 Fail(bOk ? strWhy : QStringLiteral("snapshot not written: %1").arg(strWhy));
                 pState->iExitCode = 1;
