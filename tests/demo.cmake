@@ -9,3 +9,5 @@ set_tests_properties(tst_demo PROPERTIES TIMEOUT 900)
 # scripts/demo over a stand-in build: it keeps the caller's folder and says when it runs
 # without a display.
 add_test(NAME demo_script COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/demo-script-test)
+# The demo site's persons and their gender, from the site file to the user database.
+pelmora_add_test(tst_demosite SOURCES tst_demosite.cpp SiteFixture.h LIBS pelmora_sim)
