@@ -74,6 +74,7 @@ struct RunState_t
     int iExitCode = 0;
     bool bFinished = false;
     bool bSnapshotWritten = false;
+    bool bRecordDone = false;
 };
 
 struct Awaited_t
@@ -221,26 +222,32 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     };
 
-    const bool bScripted =
-        !stuOptions.strCollectDir.isEmpty() || !stuOptions.strRecordDir.isEmpty();
     DemoCollect::Start(
         pWindow, *pSite, stuOptions.bCollectFaces, stuOptions.strCollectDir,
         [finish](bool bOk) { finish(bOk, QStringLiteral("the collect script failed")); });
     if (!stuOptions.strRecordDir.isEmpty()) {
         const QString strDir = stuOptions.strRecordDir;
-        QTimer::singleShot(1500, pWindow, [pWindow, pSimSite, strDir, finish] {
-            DemoRecording::Start(pWindow, *pSimSite, strDir, [finish](bool bOk) {
-                finish(bOk, QStringLiteral("the record demo failed"));
+        const bool bAwaitSnapshot = !strSnapshot.isEmpty();
+        QTimer::singleShot(1500, pWindow, [=] {
+            DemoRecording::Start(pWindow, *pSimSite, strDir, [=](bool bOk) {
+                pState->bRecordDone = bOk;
+                // With a snapshot, the snapshot's wait ends the run.
+                if (!bOk || !bAwaitSnapshot)
+                    finish(bOk, QStringLiteral("the record demo failed"));
             });
         });
     }
-    if (!strSnapshot.isEmpty() && !bScripted) {
+    // The collect script takes its snapshot itself while its dialog is up.
+    if (!strSnapshot.isEmpty() && stuOptions.strCollectDir.isEmpty()) {
         // Taken once the page has settled (door states are asked for 100 ms after it is shown
         // and answered later) and what the other options show is on screen.
         auto pShown = std::make_shared<QElapsedTimer>();
         pShown->start();
         QVector<Awaited_t> vecAwaited{
             {QStringLiteral("the page to settle"), [pShown] { return pShown->elapsed() >= 1500; }}};
+        if (!stuOptions.strRecordDir.isEmpty())
+            vecAwaited.append({QStringLiteral("the record demo to end"),
+                               [pState] { return pState->bRecordDone; }});
         if (stuOptions.bVideo)
             vecAwaited.append({QStringLiteral("the first door's camera to open"),
                                [pWindow] { return DemoVideo::CameraOpen(pWindow); }});

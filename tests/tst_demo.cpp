@@ -76,16 +76,11 @@ DemoRun_t RunDemo(const QStringList& listArgs, const QString& strDir, bool bDisp
     return stuRun;
 }
 
-// Qt's own chatter about the platform, not the demo's.
+// The demo's own complaints, leaving out Qt's chatter about the platform and a sanitizer's
+// summary of its suppressions.
 QStringList DemoLines(const QStringList& listLines)
 {
-    QStringList list;
-    for (const QString& strLine : listLines) {
-        if (!strLine.startsWith(QLatin1String("QStandardPaths:")) &&
-            !strLine.startsWith(QLatin1String("This plugin does not support")))
-            list << strLine;
-    }
-    return list;
+    return listLines.filter(QRegularExpression(QStringLiteral("^pelmora_demo:|runtime error")));
 }
 
 // Share of the picture's pixels that are clearly blue: the skins' door pictures are, the page
