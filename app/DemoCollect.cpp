@@ -3,6 +3,8 @@
 #include "KorvLogic/DeviceTypes.h"
 #include "LumGUI/LumFileDialog.h"
 #include "LumGUI/LumMessageBox.h"
+#include "LumGUI/LumMessageNotify.h"
+#include "LumGUI/LumSingleton.h"
 #include "sim/SimCardCollector.h"
 #include "sim/SimDeviceManager.h"
 #include "sim/SimSdk.h"
@@ -12,7 +14,6 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -21,42 +22,16 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace DemoCollect {
 
 namespace {
 
-const QCommandLineOption& UserDbOption()
-{
-    static const QCommandLineOption option(
-        QStringLiteral("user-db"),
-        QStringLiteral("User database file (SQLite); seeded from the site only when new "
-                       "(default: <temp>/pelmora_demo/users.db, users-<site>.db with --site)."),
-        QStringLiteral("FILE"));
-    return option;
-}
-
-const QCommandLineOption& ScriptOption()
-{
-    static const QCommandLineOption option(
-        QStringLiteral("collect-script"),
-        QStringLiteral("Collect cards from a simulated device, export them to DIR/cards.xlsx and "
-                       "DIR/cards.pdf, extract them to the user database, report and exit."),
-        QStringLiteral("DIR"));
-    return option;
-}
-
-const QCommandLineOption& FacesOption()
-{
-    static const QCommandLineOption option(
-        QStringLiteral("collect-faces"),
-        QStringLiteral("Collect the face data of the site's persons from the first online access "
-                       "device once the page is up."));
-    return option;
-}
-
 std::unique_ptr<Sim::SimCardCollector> g_pCollector;
+FaceRun_e g_eFaceRun = FaceRun_e::NotStarted;
+size_t g_nFaceUsers = 0;
 
 // The page is the only object of its name under the window.
 bool StartCollector(QMainWindow* pWindow, Sim::SimSite& site,
@@ -94,7 +69,8 @@ void Report(const char* szFormat, const QString& strText)
 
 // Waits for the collected rows in the card dialog, checks them all, exports them to both
 // files, extracts them and closes the dialog, answering the dialogs as an operator would.
-void RunScript(QMainWindow* pWindow, Sim::SimSite& site, const QString& strDir, int* pExitCode)
+void RunScript(QMainWindow* pWindow, Sim::SimSite& site, const QString& strDir,
+               const std::function<void(bool)>& fnDone)
 {
     QVector<Sim::SimCardRecord_t> vecRecords;
     int nRows = 0;
@@ -104,26 +80,26 @@ void RunScript(QMainWindow* pWindow, Sim::SimSite& site, const QString& strDir, 
     }
     Sim::SimUserDataManager* pUsers = site.UserDataManager();
     const int nBefore = pUsers->PersonCount();
-    if (!QDir().mkpath(strDir) || !StartCollector(pWindow, site, vecRecords)) {
-        Report("collect: cannot start in %s\n", strDir);
-        *pExitCode = 1;
-        QCoreApplication::quit();
+    if (!StartCollector(pWindow, site, vecRecords)) {
+        Report("collect: %s\n", QStringLiteral("a collection runs already"));
+        fnDone(false);
         return;
     }
     auto* pTimer = new QTimer(pWindow);
-    auto* pWaited = new int(0);
+    auto pWaited = std::make_shared<int>(0);
     QObject::connect(pTimer, &QTimer::timeout, pWindow, [=] {
+        bool bOk = true;
         QWidget* pDialog = OpenCardDialog();
         auto* pTable =
             pDialog ? pDialog->findChild<QAbstractItemView*>("tableDrawCardInfo") : nullptr;
         if (++*pWaited > 600) { // 30 s
             Report("collect: %s\n", QStringLiteral("the card dialog did not fill"));
-            *pExitCode = 1;
+            bOk = false;
         } else if (!pTable || pTable->model()->rowCount() < nRows) {
             return;
         }
         pTimer->stop();
-        if (*pExitCode == 0) {
+        if (bOk) {
             QAbstractItemModel* pModel = pTable->model();
             for (int iRow = 0; iRow < pModel->rowCount(); ++iRow)
                 pModel->setData(pModel->index(iRow, 0), Qt::Checked, Qt::CheckStateRole);
@@ -138,7 +114,7 @@ void RunScript(QMainWindow* pWindow, Sim::SimSite& site, const QString& strDir, 
                                  .arg(strPath)
                                  .arg(QFileInfo(strPath).exists() ? QFileInfo(strPath).size() : -1);
                 if (!QFileInfo(strPath).exists())
-                    *pExitCode = 1;
+                    bOk = false;
             }
             LumGUI::SetSaveFileHook({});
             LumGUI::LumMessageBox::SetAnswerHook(
@@ -151,11 +127,13 @@ void RunScript(QMainWindow* pWindow, Sim::SimSite& site, const QString& strDir, 
                                                 .arg(nBefore)
                                                 .arg(pUsers->PersonCount())
                                                 .arg(pUsers->FilePath()));
+            // What the run shows is this dialog: the end is told while it is still up.
+            fnDone(bOk);
             Button(pDialog, QStringLiteral("Cancel"))->click();
+        } else {
+            fnDone(false);
         }
-        delete pWaited;
         pTimer->deleteLater();
-        QCoreApplication::quit();
     });
     pTimer->start(50);
 }
@@ -176,6 +154,7 @@ void StartFaces(QMainWindow* pWindow, Sim::SimSite& site)
     }
     if (iDevice == 0) {
         Report("collect: %s\n", QStringLiteral("no online access device for faces"));
+        g_eFaceRun = FaceRun_e::Failed;
         return;
     }
     Sim::SimSdkModule* pModule = site.SdkEntity()->Module(101);
@@ -197,40 +176,41 @@ void StartFaces(QMainWindow* pWindow, Sim::SimSite& site)
     stuStranger.data = QByteArray("FACE1;X9999");
     pModule->SetFaceAnswer(iDevice, "X9999", stuStranger);
 
+    pModule->ClearFaceRequests();
     QObject* pPage = pWindow->findChild<QObject*>(QStringLiteral("ACSMainControl"));
     bool bStarted = false;
     if (!pPage ||
         !QMetaObject::invokeMethod(pPage, "StartFaceCollection", Q_RETURN_ARG(bool, bStarted),
                                    Q_ARG(int64_t, iDevice), Q_ARG(QList<QString>, listUsers)) ||
-        !bStarted)
+        !bStarted) {
         Report("collect: %s\n", QStringLiteral("no face collection started (one runs already?)"));
+        g_eFaceRun = FaceRun_e::Failed;
+        return;
+    }
+    g_eFaceRun = FaceRun_e::Running;
+    g_nFaceUsers = static_cast<size_t>(listUsers.size());
 }
 
 } // namespace
 
-void AddOptions(QCommandLineParser& parser)
+bool UseUserDatabase(const QString& strPath, const QString& strSite, Sim::SimSite& site,
+                     QString* pError)
 {
-    parser.addOptions({UserDbOption(), ScriptOption(), FacesOption()});
-}
-
-bool UseUserDatabase(const QCommandLineParser& parser, Sim::SimSite& site, QString* pError)
-{
-    QString strPath = parser.value(UserDbOption());
-    if (strPath.isEmpty()) {
+    QString strFile = strPath;
+    if (strFile.isEmpty()) {
         const QString strDir = QDir::temp().filePath(QStringLiteral("pelmora_demo"));
         QDir().mkpath(strDir);
         // A database seeded from one site does not serve another.
-        const QString strSite = parser.value(QStringLiteral("site"));
-        strPath = QDir(strDir).filePath(
+        strFile = QDir(strDir).filePath(
             strSite.isEmpty()
                 ? QStringLiteral("users.db")
                 : QStringLiteral("users-%1.db").arg(QFileInfo(strSite).completeBaseName()));
     }
-    return site.UseUserDatabaseFile(strPath, pError);
+    return site.UseUserDatabaseFile(strFile, pError);
 }
 
-void Start(const QCommandLineParser& parser, QMainWindow* pWindow, Sim::SimSite& site,
-           int* pExitCode)
+void Start(QMainWindow* pWindow, Sim::SimSite& site, bool bFaces, const QString& strScriptDir,
+           std::function<void(bool)> fnScriptDone)
 {
     QMenu* pMenu = pWindow->menuBar()->addMenu(QStringLiteral("Collect"));
     // The device collects until the card dialog's Cancel stops it.
@@ -240,14 +220,29 @@ void Start(const QCommandLineParser& parser, QMainWindow* pWindow, Sim::SimSite&
     });
     pMenu->addAction(QStringLiteral("Collect faces"), pWindow,
                      [pWindow, &site] { StartFaces(pWindow, site); });
+    // The face collection has ended once every user was asked for and the page told the end.
+    Sim::SimSdkModule* pModule = site.SdkEntity()->Module(101);
+    QObject::connect(
+        LumGUI::LumSingleton<LumGUI::LumMessageNotify>::Instance(),
+        &LumGUI::LumMessageNotify::SignalNotificationAdded, pWindow, [pModule] {
+            if (g_eFaceRun != FaceRun_e::Running || pModule->FaceRequests().size() < g_nFaceUsers)
+                return;
+            g_eFaceRun = FaceRun_e::Done;
+            Report("collect: faces asked for %s users\n", QString::number(g_nFaceUsers));
+        });
     // Door states are asked for and answered first.
-    if (parser.isSet(FacesOption()))
+    if (bFaces)
         QTimer::singleShot(2000, pWindow, [pWindow, &site] { StartFaces(pWindow, site); });
-    if (parser.isSet(ScriptOption())) {
-        const QString strDir = parser.value(ScriptOption());
-        QTimer::singleShot(500, pWindow,
-                           [=, &site] { RunScript(pWindow, site, strDir, pExitCode); });
+    if (!strScriptDir.isEmpty()) {
+        QTimer::singleShot(500, pWindow, [pWindow, &site, strScriptDir, fnScriptDone] {
+            RunScript(pWindow, site, strScriptDir, fnScriptDone);
+        });
     }
+}
+
+FaceRun_e FaceRun()
+{
+    return g_eFaceRun;
 }
 
 void Stop()

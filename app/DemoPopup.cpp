@@ -4,24 +4,14 @@
 #include "sim/SimSite.h"
 #include "sim/SimVerifyRequests.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
+#include <QApplication>
 #include <QDir>
+#include <QWidget>
 #include <memory>
 
 namespace DemoPopup {
 
 namespace {
-
-QCommandLineOption& IntervalOption()
-{
-    static QCommandLineOption s_option(
-        QStringLiteral("verify-every"),
-        QStringLiteral("Seconds between the simulated doors' remote-verification requests (0: "
-                       "none)."),
-        QStringLiteral("SECONDS"), QStringLiteral("30"));
-    return s_option;
-}
 
 std::unique_ptr<Sim::SimVerifyRequests>& Requests()
 {
@@ -31,21 +21,23 @@ std::unique_ptr<Sim::SimVerifyRequests>& Requests()
 
 } // namespace
 
-void AddOptions(QCommandLineParser& parser)
+void Start(int iSeconds, Sim::SimSite& site)
 {
-    parser.addOption(IntervalOption());
-}
-
-void Start(const QCommandLineParser& parser, Sim::SimSite& site)
-{
-    const double dSeconds = parser.value(IntervalOption()).toDouble();
-    if (dSeconds <= 0)
+    if (iSeconds <= 0)
         return;
     // The person card reads faces from the folder the demo writes the site's pictures to.
     QSetUserDataDirPath(QDir::temp().filePath(QStringLiteral("pelmora_demo")) + QLatin1Char('/'));
     Requests() = std::make_unique<Sim::SimVerifyRequests>(site.Data());
-    // The first comes soon after start, so that the pop-up shows without a long wait.
-    Requests()->Start(static_cast<int>(dSeconds * 1000));
+    Requests()->Start(iSeconds * 1000);
+}
+
+bool Shown()
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->isVisible() && pWidget->inherits("EventLinkVideo"))
+            return true;
+    }
+    return false;
 }
 
 void Stop()

@@ -1,7 +1,5 @@
 #pragma once
 
-class QCommandLineParser;
-
 namespace Sim {
 class SimSite;
 }
@@ -10,9 +8,10 @@ class SimSite;
 // now and then, at the rate an option sets.
 namespace DemoPopup {
 
-void AddOptions(QCommandLineParser& parser);
-// Once the page is shown: starts the requests (none with a rate of 0).
-void Start(const QCommandLineParser& parser, Sim::SimSite& site);
+// Once the page is shown: a request every iSeconds, the first after one interval (none with 0).
+void Start(int iSeconds, Sim::SimSite& site);
+// The event pop-up is on screen.
+bool Shown();
 // Ends the requests; call before the site goes.
 void Stop();
 

@@ -1,5 +1,8 @@
 #include "DemoRecording.h"
 
+#include "DemoOptions.h"
+#include "DemoVideo.h"
+
 #include "LumGUI/LumMessageNotify.h"
 #include "LumGUI/LumSingleton.h"
 #include "SysCommon/QRealPlayCtrl.h"
@@ -8,11 +11,9 @@
 #include "sim/SimMedia.h"
 #include "sim/SimSite.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -41,15 +42,6 @@ std::string FirstCamera(const Sim::SimSite& site)
     return std::string();
 }
 
-QWidget* FindPage(QWidget* pWindow)
-{
-    for (QWidget* pWidget : pWindow->findChildren<QWidget*>()) {
-        if (qstrcmp(pWidget->metaObject()->className(), "ACSMainControl") == 0)
-            return pWidget;
-    }
-    return nullptr;
-}
-
 bool Recording(QRealPlayCtrl* pGrid)
 {
     Play_Wnd_Info stuInfo;
@@ -75,20 +67,19 @@ void WaitFor(QObject* pContext, std::function<bool()> fnDone, std::function<void
 
 } // namespace
 
-QCommandLineOption Option()
+void Start(QWidget* pWindow, Sim::SimSite& site, const QString& strDir,
+           std::function<void(bool)> fnDone)
 {
-    return QCommandLineOption(
-        QStringLiteral("record-demo"),
-        QStringLiteral("Record a camera's window for a while and snapshot it, writing below DIR "
-                       "(Record/, Picture/); print the files and exit."),
-        QStringLiteral("DIR"));
-}
-
-void Start(QWidget* pWindow, Sim::SimSite& site, const QString& strDir, int& iExitCode)
-{
+    const auto fail = [fnDone](const QString& strWhy) {
+        Print(QStringLiteral("record demo failed: %1").arg(strWhy));
+        fnDone(false);
+    };
     const QString strRoot = QDir(strDir).absoluteFilePath(QStringLiteral("Record"));
     const QString strPictures = QDir(strDir).absoluteFilePath(QStringLiteral("Picture"));
-    QDir().mkpath(strPictures);
+    QString strWhy;
+    if (!DemoOptions::MakeFolder(strRoot, &strWhy) ||
+        !DemoOptions::MakeFolder(strPictures, &strWhy))
+        return fail(strWhy);
     QSystem::GetInstance()->strRecordPath = strRoot;
     Sim::SimMediaServices* pMedia = site.Media();
     pMedia->PicAccessCtrl()->SetFolder(strPictures);
@@ -97,19 +88,14 @@ void Start(QWidget* pWindow, Sim::SimSite& site, const QString& strDir, int& iEx
                      [](int, const QString& strTitle, const QString& strText) {
                          Print(QStringLiteral("notification: %1: %2").arg(strTitle, strText));
                      });
-    const auto fail = [&iExitCode](const QString& strWhy) {
-        Print(QStringLiteral("record demo failed: %1").arg(strWhy));
-        iExitCode = 1;
-        QCoreApplication::quit();
-    };
 
-    QWidget* pPage = FindPage(pWindow);
+    QWidget* pPage = DemoVideo::FindPage(pWindow);
     auto* pGrid = pWindow->findChild<QRealPlayCtrl*>();
     const std::string strCamera = FirstCamera(site);
     if (!pPage || !pGrid || strCamera.empty())
         return fail(QStringLiteral("no page, grid or camera"));
     // The page keeps its video area hidden until asked for the view.
-    QMetaObject::invokeMethod(pPage, "OnShowListOrWindow", Q_ARG(int, 1));
+    DemoVideo::ShowView(pPage);
     // What window 1 shows (a door's camera, with --video), else the first camera.
     Play_Wnd_Info stuWnd;
     if (pGrid->GetWndInfoByIndex(0, stuWnd) != 0 || stuWnd.iPlayState != 1) {
@@ -147,7 +133,7 @@ void Start(QWidget* pWindow, Sim::SimSite& site, const QString& strDir, int& iEx
                                       .arg(file.absoluteFilePath())
                                       .arg(file.size()));
                         }
-                        QCoreApplication::quit();
+                        fnDone(true);
                     });
             });
         });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QCommandLineOption>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -10,11 +10,12 @@ class SimSite;
 }
 
 // Demo option: records a camera's window for a few seconds through its tool bar, takes a
-// snapshot of it, prints the files written and quits (exit code 1 when one is missing).
+// snapshot of it and prints the files written.
 namespace DemoRecording {
 
-QCommandLineOption Option();
-// Once the page is on screen: records below strDir (Record/ and Picture/).
-void Start(QWidget* pWindow, Sim::SimSite& site, const QString& strDir, int& iExitCode);
+// Once the page is on screen: records below strDir (Record/ and Picture/), then calls
+// fnDone(false) when a file is missing or something failed (said on stdout), else fnDone(true).
+void Start(QWidget* pWindow, Sim::SimSite& site, const QString& strDir,
+           std::function<void(bool)> fnDone);
 
 } // namespace DemoRecording

@@ -1,5 +1,8 @@
 #include "DemoVideo.h"
 
+#include "SysCommon/QRealPlayCtrl.h"
+
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QMetaObject>
 #include <QModelIndex>
@@ -41,21 +44,34 @@ QWidget* FindByClass(QWidget* pRoot, const char* szClass)
 
 namespace DemoVideo {
 
-QCommandLineOption Option()
+QWidget* FindPage(QWidget* pRoot)
 {
-    return QCommandLineOption(
-        QStringLiteral("video"),
-        QStringLiteral("Show the video grid with its split bar and open the first door's camera."));
+    return FindByClass(pRoot, "ACSMainControl");
+}
+
+void ShowView(QWidget* pPage)
+{
+    if (QWidget* pOperate = pPage->findChild<QWidget*>(QStringLiteral("wgtOperate")))
+        pOperate->show();
+    // As the operator would: the View button checks itself and clears "List".
+    auto* pView = pPage->findChild<QAbstractButton*>(QStringLiteral("btnWindow"));
+    if (pView && !pView->isChecked())
+        pView->click();
+}
+
+bool CameraOpen(QWidget* pRoot)
+{
+    auto* pGrid = pRoot->findChild<QRealPlayCtrl*>();
+    Play_Wnd_Info stuInfo;
+    return pGrid && pGrid->GetWndInfoByIndex(0, stuInfo) == 0 && stuInfo.iPlayState == 1;
 }
 
 void Start(QWidget* pRoot)
 {
-    QWidget* pPage = FindByClass(pRoot, "ACSMainControl");
+    QWidget* pPage = FindPage(pRoot);
     if (!pPage)
         return;
-    if (QWidget* pOperate = pPage->findChild<QWidget*>(QStringLiteral("wgtOperate")))
-        pOperate->show();
-    QMetaObject::invokeMethod(pPage, "OnShowListOrWindow", Q_ARG(int, 1));
+    ShowView(pPage);
     // The trees fill once the page has read the site.
     QTimer::singleShot(500, pPage, [pPage] {
         auto* pTree = qobject_cast<QTreeView*>(FindByClass(pPage, "KorvComponent::GroupTreeCtrl"));

@@ -2,8 +2,10 @@
 
 #include "DemoCollect.h"
 #include "DemoHostWindow.h"
+#include "DemoOptions.h"
 #include "DemoPopup.h"
 #include "DemoRecording.h"
+#include "DemoSnapshot.h"
 #include "DemoVideo.h"
 
 #include "LumGUI/LumGUI.h"
@@ -17,15 +19,17 @@
 #include "sim/SimUserDataManager.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QTimer>
+#include <QVector>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -64,49 +68,67 @@ QString TakePluginArgument(int& argc, char* argv[])
     return strPath;
 }
 
+// What the run has come to: shared by the timers and scripts that end it.
+struct RunState_t
+{
+    int iExitCode = 0;
+    bool bFinished = false;
+    bool bSnapshotWritten = false;
+    bool bRecordDone = false;
+};
+
+struct Awaited_t
+{
+    QString strWhat;
+    std::function<bool()> fnHappened;
+};
+
+void Print(const QString& strText)
+{
+    std::printf("%s\n", qPrintable(strText));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QString strPluginPath = TakePluginArgument(argc, argv);
+    const QString strPluginArgument = TakePluginArgument(argc, argv);
+    QStringList listArgs;
+    for (int i = 0; i < argc; ++i)
+        listArgs << QString::fromLocal8Bit(argv[i]);
+    if (!strPluginArgument.isEmpty())
+        listArgs << QStringLiteral("--plugin") << strPluginArgument;
+
+    // The module reads its pictures from ./Skin/: the demo finds them and starts there, whatever
+    // folder it was started from; paths on the command line stay the caller's.
+    const QString strCallerDir = QDir::currentPath();
+    const QString strRoot =
+        DemoOptions::FindSkinRoot({strCallerDir, QStringLiteral(PELMORA_SOURCE_DIR)});
+    DemoOptions::DemoOptions_t stuOptions;
+    QString strText;
+    switch (DemoOptions::Parse(listArgs, strCallerDir, DemoOptions::SkinNames(strRoot), stuOptions,
+                               strText)) {
+    case DemoOptions::Outcome_e::Help:
+        std::fputs(qPrintable(strText), stdout);
+        return 0;
+    case DemoOptions::Outcome_e::Refused:
+        return Fail(strText);
+    case DemoOptions::Outcome_e::Run:
+        break;
+    }
+    if (strRoot.isEmpty() || !QDir::setCurrent(strRoot))
+        return Fail(QStringLiteral("no skins found: neither %1 nor %2 holds a Skin folder")
+                        .arg(strCallerDir, QStringLiteral(PELMORA_SOURCE_DIR)));
+
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelmora_demo"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Demo host for the ACS Monitor plug-in."));
-    parser.addHelpOption();
-    const QCommandLineOption pluginOption(
-        QStringLiteral("plugin"),
-        QStringLiteral("Plug-in file to load (default: <build>/plugins/libPelmora.so)."),
-        QStringLiteral("PATH"));
-    const QCommandLineOption siteOption(QStringLiteral("site"),
-                                        QStringLiteral("Site file (JSON) to simulate."),
-                                        QStringLiteral("FILE"));
-    const QCommandLineOption skinOption(QStringLiteral("skin"),
-                                        QStringLiteral("Skin version (folder under ./Skin/)."),
-                                        QStringLiteral("VERSION"), QStringLiteral("theme1"));
-    const QCommandLineOption snapshotOption(
-        QStringLiteral("snapshot"),
-        QStringLiteral("Render the window once the page has settled, write it and exit."),
-        QStringLiteral("FILE.png"));
-    const QCommandLineOption eventsOption(
-        QStringLiteral("events-per-second"),
-        QStringLiteral("Rate of the simulated site's access events (0: none)."),
-        QStringLiteral("N"), QStringLiteral("2"));
-    parser.addOptions({pluginOption, siteOption, skinOption, snapshotOption, eventsOption});
-    parser.addOption(DemoVideo::Option());
-    const QCommandLineOption recordDemoOption = DemoRecording::Option();
-    parser.addOption(recordDemoOption);
-    DemoCollect::AddOptions(parser);
-    DemoPopup::AddOptions(parser);
-    parser.process(app);
-
-    LumGUI::SetSkinVersion(parser.value(skinOption));
+    LumGUI::SetSkinVersion(stuOptions.strSkin);
 
     QString strError;
     std::unique_ptr<Sim::SimSite> pSite;
-    if (parser.isSet(siteOption)) {
-        pSite = Sim::SimSite::LoadFile(parser.value(siteOption), &strError);
+    if (!stuOptions.strSite.isEmpty()) {
+        pSite = Sim::SimSite::LoadFile(stuOptions.strSite, &strError);
     } else {
         QFile builtIn(QStringLiteral(":/sites/demo.json"));
         builtIn.open(QIODevice::ReadOnly);
@@ -114,7 +136,7 @@ int main(int argc, char* argv[])
     }
     if (!pSite)
         return Fail(strError);
-    if (!DemoCollect::UseUserDatabase(parser, *pSite, &strError))
+    if (!DemoCollect::UseUserDatabase(stuOptions.strUserDb, stuOptions.strSite, *pSite, &strError))
         return Fail(strError);
     // The demo operator may open both host pages of the event list.
     UserRoleCommon::SetUser(QStringLiteral("demo"), (1u << 3) | (1u << 30));
@@ -125,8 +147,8 @@ int main(int argc, char* argv[])
     pSite->UserDataManager()->WritePersonPictures(
         QDir::temp().filePath(QStringLiteral("pelmora_demo/Picture/PersonPic")));
 
-    if (strPluginPath.isEmpty())
-        strPluginPath = DefaultPluginPath();
+    QString strPluginPath =
+        stuOptions.strPlugin.isEmpty() ? DefaultPluginPath() : stuOptions.strPlugin;
     if (QFileInfo::exists(strPluginPath))
         strPluginPath = QFileInfo(strPluginPath).absoluteFilePath();
     QPluginLoader loader(strPluginPath);
@@ -162,33 +184,108 @@ int main(int argc, char* argv[])
     pWindow->AddPage(pPage);
     pWindow->resize(1440, 900);
     pWindow->show();
-    if (parser.isSet(DemoVideo::Option().names().first()))
+    if (stuOptions.bVideo)
         DemoVideo::Start(pWindow);
 
+    Sim::SimSite* pSimSite = pSite.get();
     // A gentle stream, started once the page has asked for its door states.
-    const int iEventsPerSecond = parser.value(eventsOption).toInt();
-    QTimer::singleShot(1000, pWindow, [&] { pSite->AlarmEvents()->Start(iEventsPerSecond); });
-    DemoPopup::Start(parser, *pSite);
+    const int iEventsPerSecond = stuOptions.iEventsPerSecond;
+    QTimer::singleShot(1000, pWindow, [pSimSite, iEventsPerSecond] {
+        pSimSite->AlarmEvents()->Start(iEventsPerSecond);
+    });
+    DemoPopup::Start(stuOptions.iVerifySeconds, *pSite);
 
-    int iExitCode = 0;
-    DemoCollect::Start(parser, pWindow, *pSite, &iExitCode);
-    if (parser.isSet(snapshotOption)) {
-        const QString strSnapshot = parser.value(snapshotOption);
-        // Door states are asked for 100 ms after the page is shown and answered later.
-        QTimer::singleShot(1500, pWindow, [&] {
-            if (!pWindow->grab().save(strSnapshot)) {
-                Fail(QStringLiteral("cannot write %1").arg(strSnapshot));
-                iExitCode = 1;
+    RunState_t stuState;
+    RunState_t* pState = &stuState;
+    const QString strSnapshot = stuOptions.strSnapshot;
+    // Ends the run: the snapshot first, when one was asked for and all went well.
+    const auto finish = [pWindow, pState, strSnapshot](bool bOk, const QString& strWhyNot) {
+        if (pState->bFinished)
+            return;
+        pState->bFinished = true;
+        if (!bOk)
+            pState->iExitCode = 1;
+        if (!strSnapshot.isEmpty()) {
+            QString strWhy = strWhyNot;
+            QStringList listOver;
+            if (bOk && DemoSnapshot::Write(pWindow, strSnapshot, &listOver, &strWhy)) {
+                pState->bSnapshotWritten = true;
+                Print(listOver.isEmpty()
+                          ? QStringLiteral("snapshot: written %1").arg(strSnapshot)
+                          : QStringLiteral("snapshot: written %1 with %2")
+                                .arg(strSnapshot, listOver.join(QLatin1String(", "))));
+            } else {
+                Fail(bOk ? strWhy : QStringLiteral("snapshot not written: %1").arg(strWhy));
+                pState->iExitCode = 1;
             }
-            QCoreApplication::quit();
+        }
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    };
+
+    DemoCollect::Start(
+        pWindow, *pSite, stuOptions.bCollectFaces, stuOptions.strCollectDir,
+        [finish](bool bOk) { finish(bOk, QStringLiteral("the collect script failed")); });
+    if (!stuOptions.strRecordDir.isEmpty()) {
+        const QString strDir = stuOptions.strRecordDir;
+        const bool bAwaitSnapshot = !strSnapshot.isEmpty();
+        QTimer::singleShot(1500, pWindow, [=] {
+            DemoRecording::Start(pWindow, *pSimSite, strDir, [=](bool bOk) {
+                pState->bRecordDone = bOk;
+                // With a snapshot, the snapshot's wait ends the run.
+                if (!bOk || !bAwaitSnapshot)
+                    finish(bOk, QStringLiteral("the record demo failed"));
+            });
         });
     }
-    if (parser.isSet(recordDemoOption)) {
-        const QString strDir = parser.value(recordDemoOption);
-        QTimer::singleShot(1500, pWindow,
-                           [&] { DemoRecording::Start(pWindow, *pSite, strDir, iExitCode); });
+    // The collect script takes its snapshot itself while its dialog is up.
+    if (!strSnapshot.isEmpty() && stuOptions.strCollectDir.isEmpty()) {
+        // Taken once the page has settled (door states are asked for 100 ms after it is shown
+        // and answered later) and what the other options show is on screen.
+        auto pShown = std::make_shared<QElapsedTimer>();
+        pShown->start();
+        QVector<Awaited_t> vecAwaited{
+            {QStringLiteral("the page to settle"), [pShown] { return pShown->elapsed() >= 1500; }}};
+        if (!stuOptions.strRecordDir.isEmpty())
+            vecAwaited.append({QStringLiteral("the record demo to end"),
+                               [pState] { return pState->bRecordDone; }});
+        if (stuOptions.bVideo)
+            vecAwaited.append({QStringLiteral("the first door's camera to open"),
+                               [pWindow] { return DemoVideo::CameraOpen(pWindow); }});
+        if (stuOptions.bCollectFaces)
+            vecAwaited.append({QStringLiteral("the face collection to end"), [] {
+                                   return DemoCollect::FaceRun() == DemoCollect::FaceRun_e::Done;
+                               }});
+        if (stuOptions.bVerifySet && stuOptions.iVerifySeconds > 0)
+            vecAwaited.append({QStringLiteral("the remote-verification pop-up"),
+                               [] { return DemoPopup::Shown(); }});
+        const qint64 iGiveUpMs = 60000 + qint64(stuOptions.iVerifySeconds) * 1000;
+        auto* pPoll = new QTimer(pWindow);
+        QObject::connect(pPoll, &QTimer::timeout, pWindow, [=] {
+            if (DemoCollect::FaceRun() == DemoCollect::FaceRun_e::Failed) {
+                pPoll->stop();
+                return finish(false, QStringLiteral("the face collection did not start"));
+            }
+            for (const Awaited_t& stuAwaited : vecAwaited) {
+                if (stuAwaited.fnHappened())
+                    continue;
+                if (pShown->elapsed() < iGiveUpMs)
+                    return;
+                pPoll->stop();
+                return finish(false, QStringLiteral("waited %1 s for %2")
+                                         .arg(iGiveUpMs / 1000)
+                                         .arg(stuAwaited.strWhat));
+            }
+            pPoll->stop();
+            finish(true, QString());
+        });
+        pPoll->start(50);
     }
     const int iLoopCode = app.exec();
+    if (!strSnapshot.isEmpty() && !stuState.bSnapshotWritten) {
+        if (!stuState.bFinished)
+            Fail(QStringLiteral("snapshot not written: the demo ended before it was taken"));
+        stuState.iExitCode = 1;
+    }
 
     pSite->AlarmEvents()->Stop();
     DemoCollect::Stop();
@@ -199,5 +296,5 @@ int main(int argc, char* argv[])
     pSite->TarnManager()->SetMainWindow(nullptr);
     delete pWindow; // deletes the page container, which detaches from the host
     pSite.reset();
-    return iExitCode ? iExitCode : iLoopCode;
+    return stuState.iExitCode ? stuState.iExitCode : iLoopCode;
 }

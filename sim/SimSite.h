@@ -40,8 +40,9 @@
 //                 "emaps": [1] }],
 //   "regions": [{ "id": 1, "parent": -1, "name": "Campus", "channels": [1001601],
 //                 "emaps": [] }],     e-map ids; each e-map in one group and one region at most
-//   "persons": [{ "id": "P0001", "name": "...", "department": "", "phone": "",
-//                 "cards": ["A1B2C3D4"] }],    person ids and card numbers unique
+//   "persons": [{ "id": "P0001", "name": "...", "gender": "man", "department": "",
+//                 "phone": "", "cards": ["A1B2C3D4"] }],    person ids and card numbers
+//                                    unique; "gender" is "man" or "woman"
 //   "doorCameras": [{ "door": 1001601, "camera": 2001101 }],
 //   "doorReaders": [{ "door": 1001601, "enable": true, "enterIsIn": true,
 //                     "enterReader": "", "exitReader": "" }]   one per door channel; a door

@@ -320,6 +320,7 @@ bool SimUserDataManager::Seed(QSqlDatabase& db, const SimSiteData_t& stuSite)
         stuPerson.strPersonID = QString::fromStdString(stuSim.strPersonID);
         stuPerson.strName = QString::fromStdString(stuSim.strName);
         stuPerson.strTel = QString::fromStdString(stuSim.strPhone);
+        stuPerson.iSex = stuSim.iSex;
         stuPerson.strPicture = stuPerson.strPersonID + QStringLiteral(".png");
         if (!stuSim.strDepartment.empty())
             stuPerson.nDepartmentID = mapDepartments[stuSim.strDepartment];

@@ -78,6 +78,7 @@ struct SimPerson_t
     std::string strDepartment;
     std::string strPhone;
     std::vector<std::string> vecCardNos;
+    int iSex = 0; // as the user database keeps it: 0 man, 1 woman
 };
 
 struct SimSiteData_t

@@ -531,13 +531,17 @@ private:
 
     void ReadPerson(const Node& node)
     {
-        node.AllowKeys({"id", "name", "department", "phone", "cards"});
+        node.AllowKeys({"id", "name", "gender", "department", "phone", "cards"});
         SimPerson_t stuPerson;
         stuPerson.strPersonID = node.Name("id");
         if (!m_setPersonIDs.insert(stuPerson.strPersonID).second)
             Fail(node.Path(),
                  QStringLiteral("person id %1 is used twice").arg(Quoted(stuPerson.strPersonID)));
         stuPerson.strName = node.Name("name");
+        const std::string strGender = node.String("gender", "man");
+        if (strGender != "man" && strGender != "woman")
+            Fail(node.Path(), QStringLiteral("'gender' must be \"man\" or \"woman\""));
+        stuPerson.iSex = strGender == "woman" ? 1 : 0;
         stuPerson.strDepartment = node.String("department", std::string());
         stuPerson.strPhone = node.String("phone", std::string());
         const std::vector<JsonValue> vecCards = node.Array("cards");
