@@ -7,7 +7,7 @@
 // refused value need no display. Paths come back absolute, taken from where the caller stands.
 namespace DemoOptions {
 
-constexpr int kMaxEventsPerSecond = 10000;
+constexpr int kMaxEventsPerSecond = 100000;
 constexpr int kMaxVerifySeconds = 3600;
 
 struct DemoOptions_t
