@@ -5,8 +5,16 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPointF>
 #include <QRect>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+#include <QWidget>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 // The bounds of the pixels in rcArea that differ from clrBackground by more than iThreshold in
@@ -47,4 +55,84 @@ inline QColor DominantColour(const QImage& image, const QRect& rcArea)
         }
     }
     return QColor(rgbBest);
+}
+
+// The texts a widget draws, each with where it starts, recorded from its own paint path: what
+// the operator reads, whatever the style did to it.
+struct DrawnText_t
+{
+    QPointF ptStart;
+    QString strText;
+};
+
+class TextRecordingDevice : public QPaintDevice
+{
+public:
+    explicit TextRecordingDevice(const QSize& size) : m_size(size) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const QVector<DrawnText_t>& Texts() const { return m_engine.m_vecTexts; }
+
+protected:
+    int metric(PaintDeviceMetric eMetric) const override
+    {
+        switch (eMetric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        case PdmWidthMM:
+            return m_size.width() * 254 / 960;
+        case PdmHeightMM:
+            return m_size.height() * 254 / 960;
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                m_transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& pt, const QTextItem& item) override
+        {
+            m_vecTexts.append({m_transform.map(pt), item.text()});
+        }
+        Type type() const override { return QPaintEngine::User; }
+
+        QTransform m_transform;
+        QVector<DrawnText_t> m_vecTexts;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
+// What pWidget draws, in its own coordinates.
+inline QVector<DrawnText_t> DrawnTexts(QWidget* pWidget)
+{
+    TextRecordingDevice device(pWidget->size());
+    pWidget->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return device.Texts();
 }
