@@ -2,6 +2,7 @@
 // become rows in one modal run, sorting keeps to two columns, every way of closing ends the
 // collection once, and the export reports what it wrote.
 #include "ACSMainControl/collect/DrawCardInfo.h"
+#include "ACSMainControl/collect/DrawUserFaceDataInfo.h"
 #include "CardReadBack.h"
 #include "CollectTableTest.h"
 #include "ConsoleFixture.h"
@@ -10,6 +11,7 @@
 #include "LumGUI/LumMessageNotify.h"
 #include "LumGUI/LumSingleton.h"
 #include "LumGUI/LumTableView.h"
+#include "TextInk.h"
 #include "sim/SimCardCollector.h"
 
 #include <QAbstractItemModelTester>
@@ -19,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 #include <functional>
 #include <thread>
@@ -342,6 +345,115 @@ private slots:
         QCOMPARE(Dialog()->CheckedCards().at(0).strJobNum, QStringLiteral("B2"));
         QCOMPARE(Dialog()->CheckedCards().at(0).strNo, QString::number(listJobs.indexOf("B2") + 1));
         Dialog()->OnClose();
+    }
+
+    void headersElided_data()
+    {
+        QTest::addColumn<bool>("bFaces");
+        QTest::addColumn<QString>("strSkin");
+        QTest::addColumn<QString>("strLongest"); // the header that overflows its column
+        QTest::newRow("cards, dark") << false << "theme1"
+                                     << "Fingerprint Number";
+        QTest::newRow("cards, light") << false << "themeWhite"
+                                      << "Fingerprint Number";
+        QTest::newRow("faces, dark") << true << "theme1"
+                                     << "Face count(LocalStore)";
+        QTest::newRow("faces, light") << true << "themeWhite"
+                                      << "Face count(LocalStore)";
+    }
+    // What each header draws, read from its own paint path and from the rendered pixels: the
+    // whole text when it fits, else its start and an ellipsis, never a text clipped at the
+    // section's edges; at the columns' own widths and with the last one narrowed far below its
+    // text. Each header's tool tip is its whole text.
+    void headersElided()
+    {
+        QFETCH(bool, bFaces);
+        QFETCH(QString, strSkin);
+        QFETCH(QString, strLongest);
+        // The page again, in the row's skin.
+        m_pFixture.reset();
+        LumGUI::SetSkinVersion(strSkin);
+        m_pFixture = std::make_unique<ConsoleFixture>();
+        m_pPage = m_pFixture->BuildPage();
+        QWidget* pDialog = bFaces ? static_cast<QWidget*>(m_pPage->GetDrawUserFaceDataInfo())
+                                  : static_cast<QWidget*>(Dialog());
+        QVERIFY(pDialog);
+        pDialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pDialog));
+        auto* pTable = pDialog->findChild<LumGUI::LumTableView*>();
+        QVERIFY(pTable);
+        QHeaderView* pHeader = pTable->header();
+        QAbstractItemModel* pModel = pTable->model();
+        const int iLast = pHeader->count() - 1;
+        QCOMPARE(pModel->headerData(iLast, Qt::Horizontal).toString(), strLongest);
+        const QChar chEllipsis(0x2026);
+
+        // The text drawn in each section, a text taken by where its middle lies.
+        auto checkSections = [&](const char* szWhen) -> QStringList {
+            QWidget* pViewport = pHeader->viewport();
+            const QVector<DrawnText_t> vecTexts = DrawnTexts(pViewport);
+            const QImage image = pViewport->grab().toImage();
+            const QFontMetrics metrics = pHeader->fontMetrics();
+            auto centre = [&](const DrawnText_t& text) {
+                return text.ptStart.x() + metrics.horizontalAdvance(text.strText) / 2.0;
+            };
+            QStringList listDrawn;
+            for (int i = 0; i <= iLast; ++i) {
+                const int iLeft = pHeader->sectionViewportPosition(i);
+                const int iWidth = pHeader->sectionSize(i);
+                QString strDrawn;
+                for (const DrawnText_t& text : vecTexts) {
+                    if (centre(text) >= iLeft && centre(text) < iLeft + iWidth)
+                        strDrawn += text.strText;
+                }
+                listDrawn << strDrawn;
+                const QString strWhole = pModel->headerData(i, Qt::Horizontal).toString();
+                const QString strWhere = QString("%1, section %2: \"%3\" of \"%4\"")
+                                             .arg(szWhen)
+                                             .arg(i)
+                                             .arg(strDrawn, strWhole);
+                const bool bWhole = strDrawn == strWhole;
+                const bool bElided = strDrawn.endsWith(chEllipsis) &&
+                                     strDrawn.size() <= strWhole.size() &&
+                                     strWhole.startsWith(strDrawn.chopped(1));
+                if (!bWhole && !bElided) {
+                    QTest::qFail(qPrintable(strWhere), __FILE__, __LINE__);
+                    return listDrawn;
+                }
+                // The section's right and bottom border lines are left out.
+                const QRect rcSection(iLeft, 0, iWidth - 1, pHeader->height() - 1);
+                const QRect rcInk = InkBounds(image, rcSection, DominantColour(image, rcSection));
+                const int iAdvance = metrics.horizontalAdvance(strDrawn.trimmed());
+                if (rcInk.width() + 4 < iAdvance) {
+                    QTest::qFail(qPrintable(QString("%1: clipped, %2 of %3 pixels shown")
+                                                .arg(strWhere)
+                                                .arg(rcInk.width())
+                                                .arg(iAdvance)),
+                                 __FILE__, __LINE__);
+                    return listDrawn;
+                }
+            }
+            return listDrawn;
+        };
+        checkSections("own widths");
+        if (QTest::currentTestFailed())
+            return;
+        pHeader->resizeSection(iLast, pHeader->fontMetrics().horizontalAdvance(strLongest) / 3);
+        const QStringList listNarrowed = checkSections("narrowed");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(listNarrowed.at(iLast).endsWith(chEllipsis), qPrintable(listNarrowed.at(iLast)));
+
+        for (int i = 0; i <= iLast; ++i)
+            QCOMPARE(pModel->headerData(i, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                     pModel->headerData(i, Qt::Horizontal).toString());
+        const QPoint pos(pHeader->sectionViewportPosition(iLast) + pHeader->sectionSize(iLast) / 2,
+                         pHeader->height() / 2);
+        QHelpEvent event(QEvent::ToolTip, pos, pHeader->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(pHeader->viewport(), &event);
+        QTRY_COMPARE(QToolTip::text(), strLongest);
+        QToolTip::hideText();
+        pDialog->hide();
     }
 
     // Nothing checked: a notification, and neither file dialog nor confirmation.

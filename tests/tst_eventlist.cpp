@@ -1,4 +1,5 @@
 #include "ConsoleFixture.h"
+#include "TextInk.h"
 
 #include "ACSMainControl/ACSMainControl.h"
 #include "ACSMainControl/ChunkQueue.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QToolTip>
 #include <QtTest>
 #include <atomic>
 #include <map>
@@ -173,6 +175,8 @@ private slots:
     void rowsOfLines();
     void selectedRowReadable_data();
     void selectedRowReadable();
+    void longLineOneLine_data();
+    void longLineOneLine();
     void the101stLine();
     void filterStateMachine_data();
     void filterStateMachine();
@@ -279,6 +283,78 @@ void TestEventList::selectedRowReadable()
     const QImage image = pTable->viewport()->grab().toImage();
     const QRect rcCell = pTable->visualRect(page.pModel->index(0, 0));
     QCOMPARE(QColor(image.pixel(rcCell.left() + 2, rcCell.center().y())), colorHighlight);
+    LumGUI::SetSkinVersion("theme1");
+}
+
+void TestEventList::longLineOneLine_data()
+{
+    QTest::addColumn<QString>("strSkin");
+    QTest::addColumn<QString>("strText");
+    QTest::addColumn<bool>("bNarrow"); // the column only 60 % as wide as the text
+    // A row with room for two lines, as a taller default row gives; still one line is drawn.
+    QTest::addColumn<bool>("bTallRow");
+    const QString strWrapping = "Priya Nair(P0016 Normal User) Ignore Remote Verification";
+    QTest::newRow("fits") << "theme1"
+                          << "Door Open" << false << false;
+    QTest::newRow("fits, tall row") << "theme1"
+                                    << "Door Open" << false << true;
+    QTest::newRow("wraps, dark") << "theme1" << strWrapping << true << false;
+    QTest::newRow("wraps, light") << "themeWhite" << strWrapping << true << false;
+    QTest::newRow("wraps, tall row, dark") << "theme1" << strWrapping << true << true;
+    QTest::newRow("wraps, tall row, light") << "themeWhite" << strWrapping << true << true;
+    QTest::newRow("one long word")
+        << "theme1"
+        << "RemoteVerificationFailedConsoleNotAuthorized" << true << true;
+}
+
+// Rows are one line high: a detail longer than its column is drawn on one line, ending in an
+// ellipsis inside the cell (never wrapped onto two lines cut at top and bottom, nor clipped at
+// the cell's edge); the tool tip shows the whole line.
+void TestEventList::longLineOneLine()
+{
+    QFETCH(QString, strSkin);
+    QFETCH(QString, strText);
+    QFETCH(bool, bNarrow);
+    QFETCH(bool, bTallRow);
+    LumGUI::SetSkinVersion(strSkin);
+    Page_t page;
+    page.Send(Line(2, strText));
+    // Laid out as the operator sees it before the column is narrowed: the page sets its
+    // columns' widths on its first layout.
+    page.pPage->resize(1440, 900);
+    page.pPage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.pPage));
+    LumGUI::LumTableView* pTable = page.Table();
+    const QFontMetrics metrics = pTable->fontMetrics();
+    if (bNarrow)
+        pTable->setColumnWidth(2, metrics.horizontalAdvance(strText) * 3 / 5);
+    if (bTallRow)
+        pTable->setRowHeight(0, 2 * metrics.height() + 2);
+    const QModelIndex index = page.pModel->index(0, 2);
+    QCOMPARE(index.data(Qt::ToolTipRole).toString(), strText);
+
+    const QImage image = pTable->viewport()->grab().toImage();
+    const QRect rcCell = pTable->visualRect(index);
+    const QRect rcInk = InkBounds(image, rcCell, DominantColour(image, rcCell));
+    const QString strInk = QString("ink %1,%2 %3x%4 in cell %5,%6 %7x%8")
+                               .arg(rcInk.x())
+                               .arg(rcInk.y())
+                               .arg(rcInk.width())
+                               .arg(rcInk.height())
+                               .arg(rcCell.x())
+                               .arg(rcCell.y())
+                               .arg(rcCell.width())
+                               .arg(rcCell.height());
+    QVERIFY2(!rcInk.isEmpty(), qPrintable(strInk));
+    QVERIFY2(rcInk.height() <= metrics.height(), qPrintable(strInk));
+    QVERIFY2(rcInk.top() > rcCell.top() && rcInk.bottom() < rcCell.bottom(), qPrintable(strInk));
+    QVERIFY2(rcInk.left() > rcCell.left() && rcInk.right() < rcCell.right(), qPrintable(strInk));
+
+    QWidget* pViewport = pTable->viewport();
+    QHelpEvent event(QEvent::ToolTip, rcCell.center(), pViewport->mapToGlobal(rcCell.center()));
+    QApplication::sendEvent(pViewport, &event);
+    QTRY_COMPARE(QToolTip::text(), strText);
+    QToolTip::hideText();
     LumGUI::SetSkinVersion("theme1");
 }
 

@@ -1,9 +1,11 @@
 #include "ACSMainControl/ACSMainControl.h"
+#include "ACSMainControl/EventListRules.h"
 #include "ACSMainControl/eventpopup/EventPersonInfo.h"
 #include "ConsoleFixture.h"
 #include "LumGUI/PixmapButtonEx.h"
 #include "PopupFixture.h"
 #include "SysCommon/QEmapView.h"
+#include "TextInk.h"
 #include "UICommonMdl/LumImpPushButton.h"
 #include "UICommonMdl/QCommon.h"
 #include "sim/SimVideo.h"
@@ -31,6 +33,10 @@ private slots:
     void cardTimeInLocalTime();
     void personCard_data();
     void personCard();
+    void personCardElided_data();
+    void personCardElided();
+    void closeButtonReadable_data();
+    void closeButtonReadable();
     void pastTheCap();
     void firstStandardSplit_data();
     void firstStandardSplit();
@@ -56,6 +62,41 @@ static bool RunScript(ScriptRunner& script, const std::function<bool()>& fnFinis
 {
     script.Start();
     return RunUnderWatchdog([&] { return script.Done() && fnFinished(); }, iWatchdogMs);
+}
+
+// Names as long as a real site gives them: the door, the person and the department overflow
+// the card's 200 pixel values.
+const QByteArray k_longNamesSite = R"({
+  "devices": [
+    { "id": 1001, "name": "A1 Lobby Controller", "type": 12, "online": true,
+      "doors": [ { "no": 1, "name": "Main" },
+                 { "no": 2, "name": "Lobby Side Entrance North Wing" } ] }
+  ],
+  "persons": [
+    { "id": "P0016", "name": "Priya Nair-Ramaswamy Venkataraman Iyer",
+      "department": "Facilities and Building Security Operations", "phone": "555-0116",
+      "cards": ["A1B2C3D4"] }
+  ]
+})";
+
+// The page's own pop-up in the skin, showing a request for the door; fnInside runs inside its
+// modal run, which is then answered. False when the run did not end.
+static bool InPagePopup(const QString& strSkin, int iDoor,
+                        const std::function<void(EventLinkVideo*)>& fnInside)
+{
+    LumGUI::SetSkinVersion(strSkin);
+    ConsoleFixture console(k_longNamesSite);
+    ACSMainControl* pPage = console.BuildPage();
+    QPointer<EventLinkVideo> pPopup = pPage->GetEventLinkVideo();
+    if (!pPopup)
+        return false;
+    pPopup->OnDealWithEventOccur(
+        Sim::SimVerifyRequests::MakeRequest(PopupFixture::Request(iDoor, "A1B2C3D4")));
+    ScriptRunner script;
+    script.Wait([&] { return pPopup && pPopup->isVisible(); });
+    script.Do([&] { fnInside(pPopup); });
+    script.Do([&] { pPopup->OnBtnOK(); });
+    return RunScript(script, [&] { return !pPopup || !pPopup->isVisible(); });
 }
 
 void TestEventPopup::formAfterSetUp()
@@ -325,6 +366,117 @@ void TestEventPopup::personCard()
     QCOMPARE(fixture.Find<QLabel>("lblIDNumText")->text(), QString("ID-42"));
     QCOMPARE(fixture.Find<QLabel>("lblCardNumText")->text(), QString("D4E5F6A7"));
     QSetUserDataDirPath(QString());
+}
+
+void TestEventPopup::personCardElided_data()
+{
+    QTest::addColumn<QString>("strSkin");
+    QTest::addColumn<int>("iDoor");
+    QTest::addColumn<QString>("strDoor");
+    QTest::newRow("long door, dark")
+        << "theme1" << 2 << "A1 Lobby Controller/Lobby Side Entrance North Wing";
+    QTest::newRow("long door, light")
+        << "themeWhite" << 2 << "A1 Lobby Controller/Lobby Side Entrance North Wing";
+    QTest::newRow("short door") << "theme1" << 1 << "A1 Lobby Controller/Main";
+}
+
+// Every value of the card as the operator sees it while the request waits: a text wider than
+// its label ends in an ellipsis after the start of the text, one that fits is shown whole, and
+// the tool tip always holds the whole text.
+void TestEventPopup::personCardElided()
+{
+    QFETCH(QString, strSkin);
+    QFETCH(int, iDoor);
+    QFETCH(QString, strDoor);
+    struct Value_t
+    {
+        QString strName;
+        QString strShown;
+        QString strToolTip;
+        int iShownWidth = 0;
+        int iRoom = 0;
+        int iWholeWidth = 0;
+    };
+    QVector<Value_t> vecValues;
+    const bool bFinished = InPagePopup(strSkin, iDoor, [&](EventLinkVideo* pPopup) {
+        for (QLabel* pLabel : pPopup->findChild<EventPersonInfo*>()->findChildren<QLabel*>()) {
+            if (!pLabel->objectName().endsWith(QLatin1String("Text")))
+                continue;
+            const QFontMetrics metrics = pLabel->fontMetrics();
+            vecValues.append({pLabel->objectName(), pLabel->text(), pLabel->toolTip(),
+                              metrics.horizontalAdvance(pLabel->text()),
+                              pLabel->contentsRect().width(),
+                              metrics.horizontalAdvance(pLabel->toolTip())});
+        }
+    });
+    QVERIFY(bFinished);
+    QCOMPARE(vecValues.size(), 9);
+    const QChar chEllipsis(0x2026);
+    QStringList listElided;
+    for (const Value_t& value : vecValues) {
+        const char* szName = qPrintable(value.strName);
+        QVERIFY2(value.iShownWidth <= value.iRoom, szName);
+        if (value.iWholeWidth > value.iRoom) {
+            listElided << value.strName;
+            QVERIFY2(value.strShown.endsWith(chEllipsis), qPrintable(value.strShown));
+            QVERIFY2(value.strToolTip.startsWith(value.strShown.chopped(1)), szName);
+        } else {
+            QCOMPARE(value.strShown, value.strToolTip);
+        }
+        if (value.strName == QLatin1String("lblDoorText"))
+            QCOMPARE(value.strToolTip, strDoor);
+        if (value.strName == QLatin1String("lblDepartmentText"))
+            QVERIFY(value.strToolTip.endsWith("Facilities and Building Security Operations"));
+        if (value.strName == QLatin1String("lblNameText"))
+            QCOMPARE(value.strToolTip, QString("Priya Nair-Ramaswamy Venkataraman Iyer"));
+    }
+    QVERIFY(listElided.contains("lblNameText"));
+    QVERIFY(listElided.contains("lblDepartmentText"));
+    QCOMPARE(listElided.contains("lblDoorText"), iDoor == 2);
+}
+
+void TestEventPopup::closeButtonReadable_data()
+{
+    QTest::addColumn<QString>("strSkin");
+    QTest::newRow("dark") << "theme1";
+    QTest::newRow("light") << "themeWhite";
+}
+
+// The pop-up is dark in both skins, and so is its close button: its glyph reads against the
+// title bar and against its own face at 4.5:1 at least, measured on the rendered window.
+void TestEventPopup::closeButtonReadable()
+{
+    QFETCH(QString, strSkin);
+    QImage image;
+    QRect rcBar;
+    QRect rcButton;
+    const bool bFinished = InPagePopup(strSkin, 1, [&](EventLinkVideo* pPopup) {
+        auto* pBar = pPopup->findChild<QWidget*>("LumDialogTitleBar");
+        auto* pButton = pPopup->findChild<QPushButton*>("LumDialogCloseButton");
+        if (!pBar || !pButton)
+            return;
+        image = pPopup->grab().toImage();
+        rcBar = QRect(pBar->mapTo(pPopup, QPoint(0, 0)), pBar->size());
+        rcButton = QRect(pButton->mapTo(pPopup, QPoint(0, 0)), pButton->size());
+    });
+    QVERIFY(bFinished);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.devicePixelRatio(), 1.0);
+    const QColor colorBar = DominantColour(image, rcBar);
+    const QColor colorFace = DominantColour(image, rcButton);
+    QColor colorGlyph = colorFace;
+    for (int y = rcButton.top(); y <= rcButton.bottom(); ++y) {
+        for (int x = rcButton.left(); x <= rcButton.right(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            if (EventListRules::ContrastRatio(color, colorFace) >
+                EventListRules::ContrastRatio(colorGlyph, colorFace))
+                colorGlyph = color;
+        }
+    }
+    const QString strColours = QString("glyph %1 face %2 bar %3")
+                                   .arg(colorGlyph.name(), colorFace.name(), colorBar.name());
+    QVERIFY2(EventListRules::ContrastRatio(colorGlyph, colorFace) >= 4.5, qPrintable(strColours));
+    QVERIFY2(EventListRules::ContrastRatio(colorGlyph, colorBar) >= 4.5, qPrintable(strColours));
 }
 
 void TestEventPopup::pastTheCap()

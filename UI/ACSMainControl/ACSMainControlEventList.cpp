@@ -210,6 +210,7 @@ QList<QStandardItem*> ACSMainControl::MakeEventRow(const EventListInfo_t& stuLin
         pItem->setEditable(false);
         pItem->setTextAlignment(Qt::AlignCenter);
         pItem->setForeground(colour);
+        pItem->setToolTip(EventListRules::PlainToolTip(strText));
         listItems.append(pItem);
     }
     QStandardItem* pFirst = listItems.first();

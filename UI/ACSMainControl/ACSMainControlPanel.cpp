@@ -129,11 +129,7 @@ void ACSMainControl::SetElidedLabelText(QLabel* pLabel)
 {
     if (!pLabel)
         return;
-    const QString strText = pLabel->text();
-    pLabel->setToolTip(EventListRules::PlainToolTip(strText));
-    const QFontMetrics metrics = fontMetrics();
-    if (metrics.horizontalAdvance(strText) >= pLabel->width())
-        pLabel->setText(metrics.elidedText(strText, Qt::ElideRight, pLabel->width()));
+    EventListRules::SetElidedText(pLabel, pLabel->text(), fontMetrics(), pLabel->width());
 }
 
 void ACSMainControl::ShowInfoPictures(const QString& strFacePath, const QString& strEventPath)

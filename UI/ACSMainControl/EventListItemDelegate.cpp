@@ -15,6 +15,9 @@ void EventListItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem
 {
     QStyleOptionViewItem opt(option);
     opt.state &= ~QStyle::State_HasFocus;
+    // Rows are one line high: a long line is elided on one line rather than wrapped onto two
+    // and cut at top and bottom. Its tool tip keeps it whole.
+    opt.features &= ~QStyleOptionViewItem::WrapText;
     const QVariant varForeground = index.data(Qt::ForegroundRole);
     const QColor colorText =
         varForeground.canConvert<QColor>() ? varForeground.value<QColor>() : QColor();

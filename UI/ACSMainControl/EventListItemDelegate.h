@@ -2,8 +2,8 @@
 
 #include "LumGUI/LumTableView.h"
 
-// Paints the event list's rows without a focus frame; a selected row keeps its level colour on
-// a dark highlight, in the light skin a readable shade of it on a light one.
+// Paints the event list's rows on one line each, without a focus frame; a selected row keeps
+// its level colour on a dark highlight, in the light skin a readable shade of it on a light one.
 class EventListItemDelegate : public LumGUI::LumTableViewItemDelegate
 {
     Q_OBJECT

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QObject>
 #include <QTextDocument>
 #include <cmath>
@@ -137,6 +139,14 @@ QString PlainToolTip(const QString& strText)
         return strText;
     return QStringLiteral("<p style='white-space:pre'>") + strText.toHtmlEscaped() +
            QStringLiteral("</p>");
+}
+
+void SetElidedText(QLabel* pLabel, const QString& strText, const QFontMetrics& metrics, int iWidth)
+{
+    if (!pLabel)
+        return;
+    pLabel->setToolTip(PlainToolTip(strText));
+    pLabel->setText(metrics.elidedText(strText, Qt::ElideRight, iWidth));
 }
 
 } // namespace EventListRules

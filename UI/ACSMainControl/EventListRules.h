@@ -6,6 +6,9 @@
 #include <QString>
 #include <QVector>
 
+class QFontMetrics;
+class QLabel;
+
 // Data the first item of an event-list row carries.
 enum EventItemRole_e
 {
@@ -61,5 +64,8 @@ extern const char* const DEFAULT_EVENT_PICTURE;
 
 // A tool tip that shows the text as it is, even when it looks like markup.
 QString PlainToolTip(const QString& strText);
+// Shows strText in the label cut at the end with "…" where it is wider than iWidth measured
+// with metrics; the tool tip keeps the whole text.
+void SetElidedText(QLabel* pLabel, const QString& strText, const QFontMetrics& metrics, int iWidth);
 
 } // namespace EventListRules

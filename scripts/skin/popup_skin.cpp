@@ -1,4 +1,4 @@
-// The event pop-up's style sheets and default face picture, for both skins.
+// The event pop-up's style sheet and default face picture.
 
 #include <QByteArray>
 #include <QColor>
@@ -35,6 +35,11 @@ QByteArray StyleSheet(const PopupLook_t& look)
             "EventLinkVideo { background-color: %1; }\n"
             "#LumDialogTitleBar { background-color: %2; }\n"
             "#LumDialogTitle { color: %3; font-weight: bold; }\n"
+            // Set in full: the page's button rules would otherwise reach the title bar.
+            "#LumDialogCloseButton { color: %3; background-color: %2; border: none;"
+            " border-radius: 2px; padding: 0px; font-size: 12px; }\n"
+            "#LumDialogCloseButton:hover { background-color: %6; }\n"
+            "#LumDialogCloseButton:pressed { background-color: %5; }\n"
             "EventPersonInfo { background-color: %2; }\n"
             "EventPersonInfo QLabel { color: %3; font-size: 12px; }\n"
             "EventPersonInfo QLabel[objectName^=\"lbl\"] { color: %4; }\n"
@@ -76,17 +81,17 @@ QImage DefaultPortrait(const PopupLook_t& look)
 void WritePopupSkin(const std::function<void(const QString&, const QImage&)>& fnSavePng,
                     const std::function<void(const QString&, const QByteArray&)>& fnSaveFile)
 {
-    const PopupLook_t looks[] = {
-        {"theme1", QColor(0x1f, 0x22, 0x26), QColor(0x2a, 0x2e, 0x33), QColor(0xee, 0xee, 0xee),
-         QColor(0x9a, 0xa0, 0xa6), QColor(0x38, 0x3e, 0x45), QColor(0x4a, 0x53, 0x5d),
-         QColor(0x5b, 0x95, 0xd0), QColor(0x3a, 0x3e, 0x43)},
-        {"themeWhite", QColor(0xf2, 0xf4, 0xf7), QColor(0xff, 0xff, 0xff), QColor(0x23, 0x26, 0x29),
-         QColor(0x6a, 0x71, 0x79), QColor(0xec, 0xef, 0xf2), QColor(0xdc, 0xea, 0xf7),
-         QColor(0x35, 0x98, 0xdb), QColor(0xcc, 0xcc, 0xcc)},
-    };
-    for (const PopupLook_t& look : looks) {
-        const QString strFolder = QString::fromLatin1(look.szFolder) + QStringLiteral("/ACS/");
-        fnSaveFile(strFolder + QStringLiteral("EventLinkVideo.css"), StyleSheet(look));
-        fnSavePng(strFolder + QStringLiteral("photo_popwindow.png"), DefaultPortrait(look));
-    }
+    // The pop-up keeps its dark look in every skin: it reads only the dark folder.
+    const PopupLook_t look = {"theme1",
+                              QColor(0x1f, 0x22, 0x26),
+                              QColor(0x2a, 0x2e, 0x33),
+                              QColor(0xee, 0xee, 0xee),
+                              QColor(0x9a, 0xa0, 0xa6),
+                              QColor(0x38, 0x3e, 0x45),
+                              QColor(0x4a, 0x53, 0x5d),
+                              QColor(0x5b, 0x95, 0xd0),
+                              QColor(0x3a, 0x3e, 0x43)};
+    const QString strFolder = QString::fromLatin1(look.szFolder) + QStringLiteral("/ACS/");
+    fnSaveFile(strFolder + QStringLiteral("EventLinkVideo.css"), StyleSheet(look));
+    fnSavePng(strFolder + QStringLiteral("photo_popwindow.png"), DefaultPortrait(look));
 }

@@ -27,8 +27,12 @@ void SetUp(LumGUI::LumTableView* pTable, QStandardItemModel* pModel, const QStri
     pTable->setAlternatingRowColors(true);
     for (int i = 0; i < listHeaders.size(); ++i)
         pTable->setColumnWidth(i, pWidths[i]);
+    // A header wider than its column ends in "…" and shows whole in its tool tip, never
+    // clipped at both ends.
+    pTable->header()->setTextElideMode(Qt::ElideRight);
     for (int i = 0; i < listHeaders.size(); ++i) {
         pModel->setHeaderData(i, Qt::Horizontal, listHeaders.at(i), Qt::EditRole);
+        pModel->setHeaderData(i, Qt::Horizontal, listHeaders.at(i), Qt::ToolTipRole);
         if (bStyleEverySection || i == 0)
             pModel->setHeaderData(i, Qt::Horizontal, true,
                                   LumGUI::struTreeViewData::HeaderStyleRole);

@@ -18,8 +18,9 @@ namespace CollectTable {
 // A cell: read-only, centred, drawn with a solid brush.
 QStandardItem* MakeItem(const QVariant& value, const QBrush& brush = QBrush(Qt::black));
 
-// The view's settings, the column widths and header texts; the host's header style on every
-// section or on section 0 only; section 0 unchecked; sorting on.
+// The view's settings, the column widths and header texts, each also its tool tip and elided at
+// the right; the host's header style on every section or on section 0 only; section 0
+// unchecked; sorting on.
 void SetUp(LumGUI::LumTableView* pTable, QStandardItemModel* pModel, const QStringList& listHeaders,
            const int* pWidths, bool bStyleEverySection);
 

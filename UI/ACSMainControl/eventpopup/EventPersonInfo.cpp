@@ -9,6 +9,19 @@
 #include <QImage>
 #include <QPixmap>
 
+namespace {
+
+int ValueWidth(const QLabel* pLabel)
+{
+    const int iWidth =
+        pLabel->minimumWidth() == pLabel->maximumWidth() ? pLabel->minimumWidth() : pLabel->width();
+    // Frame, padding and margins take the same room at any width.
+    const int iChrome = pLabel->width() - pLabel->contentsRect().width();
+    return iWidth - iChrome - 2 * pLabel->margin();
+}
+
+} // namespace
+
 const char* const EventPersonInfo::DEFAULT_PICTURE = "./Skin/theme1/ACS/photo_popwindow.png";
 
 EventPersonInfo::EventPersonInfo(QWidget* parent) : QWidget(parent), m_pUi(new Ui_EventPersonInfo)
@@ -46,8 +59,11 @@ void EventPersonInfo::SetEventInfo(const LinkEventInfo_t& stuInfo)
         {m_pUi->lblIDNumText, stuInfo.strIDNo},
     };
     for (const auto& value : values) {
-        value.pLabel->setText(value.strText);
-        value.pLabel->setToolTip(EventListRules::PlainToolTip(value.strText));
+        // Measured in the font the card's style sheet gives, at the fixed width of the form: the
+        // card is filled before it is first laid out.
+        value.pLabel->ensurePolished();
+        EventListRules::SetElidedText(value.pLabel, value.strText, value.pLabel->fontMetrics(),
+                                      ValueWidth(value.pLabel));
     }
     QString strPath = EventListRules::FacePicturePath(stuInfo.strPicture, QGetUserDataDirPath());
     if (strPath == QLatin1String(EventListRules::DEFAULT_FACE_PICTURE))
