@@ -115,58 +115,71 @@ void TestEventPopup::intake_data()
     QTest::addColumn<QString>("strName");
     QTest::addColumn<QString>("strCardShown");
     QTest::addColumn<QString>("strWnd0");
+    QTest::addColumn<QString>("strDoorName"); // "" Lobby/Main
     const QString strDoor = "1001$1$0$1";
     QTest::newRow("card of a person") << "" << 142 << 0 << "A1B2C3D4"
                                       << "" << -1 << "" << true << "Ann Lee"
-                                      << "A1B2C3D4" << strDoor;
+                                      << "A1B2C3D4" << strDoor << "";
     QTest::newRow("code 141") << "" << 141 << 0 << "A1B2C3D4"
                               << "" << -1 << "" << false << ""
+                              << ""
                               << ""
                               << "";
     QTest::newRow("video device") << "2001$1$0$1" << 142 << 0 << "A1B2C3D4"
                                   << "" << -1 << "" << false << ""
                                   << ""
+                                  << ""
                                   << "";
     QTest::newRow("three-part source") << "1001$1$0" << 142 << 0 << "A1B2C3D4"
                                        << "" << -1 << "" << false << ""
+                                       << ""
                                        << ""
                                        << "";
     QTest::newRow("five-part source") << "1001$1$0$1$9" << 142 << 0 << "A1B2C3D4"
                                       << "" << -1 << "" << false << ""
                                       << ""
+                                      << ""
                                       << "";
     QTest::newRow("device's end notice") << "" << 142 << 2 << "A1B2C3D4"
                                          << "" << -1 << "" << false << ""
                                          << ""
+                                         << ""
                                          << "";
     QTest::newRow("user ID alone") << "" << 142 << 0 << ""
                                    << "P0002" << -1 << "" << true << "Bob Ray"
-                                   << "B2C3D4E5" << strDoor;
+                                   << "B2C3D4E5" << strDoor << "";
     QTest::newRow("unknown card, known user") << "" << 142 << 0 << "FFFF0000"
                                               << "P0001" << -1 << "" << true << "Ann Lee"
-                                              << "A1B2C3D4" << strDoor;
+                                              << "A1B2C3D4" << strDoor << "";
     QTest::newRow("person's card differs") << "" << 142 << 0 << "C3D4E5F6"
                                            << "" << -1 << "" << true << "Bob Ray"
-                                           << "B2C3D4E5" << strDoor;
+                                           << "B2C3D4E5" << strDoor << "";
     QTest::newRow("neither") << "" << 142 << 0 << ""
                              << "" << -1 << "" << true << ""
-                             << "" << strDoor;
+                             << "" << strDoor << "";
     QTest::newRow("short payload") << "" << 142 << 0 << "A1B2C3D4"
                                    << "P0001" << 100 << "" << true << ""
-                                   << "" << strDoor;
+                                   << "" << strDoor << "";
     QTest::newRow("eight zeros") << "" << 142 << 0 << "00000000"
                                  << "" << -1 << "" << true << ""
-                                 << "" << strDoor;
+                                 << "" << strDoor << "";
     QTest::newRow("camera online") << "" << 142 << 0 << ""
                                    << "" << -1 << "2001$1$0$1" << true << ""
                                    << ""
-                                   << "2001$1$0$1";
+                                   << "2001$1$0$1"
+                                   << "";
     QTest::newRow("camera offline") << "" << 142 << 0 << ""
                                     << "" << -1 << "2002$1$0$1" << true << ""
-                                    << "" << strDoor;
+                                    << "" << strDoor << "";
     QTest::newRow("camera malformed") << "" << 142 << 0 << ""
                                       << "" << -1 << "2001$1$0" << true << ""
-                                      << "" << strDoor;
+                                      << "" << strDoor << "";
+    // The device's name and the door channel's, whatever the manager knows of the channel.
+    QTest::newRow("door channel unknown") << "1001$1$0$3" << 142 << 0 << ""
+                                          << "" << -1 << "" << true << ""
+                                          << ""
+                                          << "1001$1$0$3"
+                                          << "Lobby/";
 }
 
 void TestEventPopup::intake()
@@ -182,6 +195,7 @@ void TestEventPopup::intake()
     QFETCH(QString, strName);
     QFETCH(QString, strCardShown);
     QFETCH(QString, strWnd0);
+    QFETCH(QString, strDoorName);
     PopupFixture fixture;
     fixture.Users()->SetDoorCamera("1001$1$0$1", strCamera);
     fixture.Users()->ClearCalls();
@@ -199,11 +213,11 @@ void TestEventPopup::intake()
     if (!bEntry)
         return;
     const LinkEventInfo_t& stuInfo = pShown->stuInfo;
-    QCOMPARE(stuInfo.strDoorName, QString("Lobby/Main"));
+    QCOMPARE(stuInfo.strDoorName, strDoorName.isEmpty() ? QString("Lobby/Main") : strDoorName);
     QCOMPARE(stuInfo.strName, strName);
     QCOMPARE(stuInfo.strCardNo, strCardShown);
     QCOMPARE(stuInfo.iUniqueID, int64_t(1001));
-    QCOMPARE(stuInfo.iNo, 1);
+    QCOMPARE(stuInfo.iNo, strSource.isEmpty() ? 1 : strSource.section('$', 3).toInt());
     QCOMPARE(stuInfo.strEventText, QString("Ignore Remote Verification"));
     QCOMPARE(fixture.m_pPopup->GetTitle(), QString("Ignore Remote Verification"));
     QCOMPARE(fixture.Find<QPushButton>("m_btnOk")->text(), QString("Ignore(15s)"));
@@ -331,14 +345,20 @@ void TestEventPopup::pastTheCap()
 {
     PopupFixture fixture;
     fixture.Users()->SetDoorCamera("1001$1$0$1", "2001$1$0$1");
-    for (int i = 0; i <= EventLinkVideo::k_iMaxLaidOut; ++i)
+    fixture.m_site.DeviceManager()->ClearCalls();
+    // Five past the cap: those get an entry, but neither a layout nor the device's flag.
+    const int iPast = 5;
+    for (int i = 0; i < EventLinkVideo::k_iMaxLaidOut + iPast; ++i)
         fixture.Take(
-            PopupFixture::Request(1, i == EventLinkVideo::k_iMaxLaidOut ? "B2C3D4E5" : "A1B2C3D4"));
+            PopupFixture::Request(1, i >= EventLinkVideo::k_iMaxLaidOut ? "B2C3D4E5" : "A1B2C3D4"));
+    QCOMPARE(fixture.m_site.DeviceManager()->Calls().filter("SetDeviceFlag(").size(),
+             EventLinkVideo::k_iMaxLaidOut);
+    QVERIFY(fixture.m_site.DeviceManager()->Calls().contains("SetDeviceFlag(1001,1)"));
     // A malformed one past the cap is still refused.
     Sim::SimVerifyRequest_t stuBad = PopupFixture::Request(1);
     stuBad.strSourceID = "1001$1$0";
     fixture.Take(stuBad);
-    QCOMPARE(fixture.m_pPopup->Queue().WaitingCount(), EventLinkVideo::k_iMaxLaidOut + 1);
+    QCOMPARE(fixture.m_pPopup->Queue().WaitingCount(), EventLinkVideo::k_iMaxLaidOut + iPast);
     for (int i = 0; i < EventLinkVideo::k_iMaxLaidOut; ++i)
         fixture.m_pPopup->OnBtnOK();
     const VerifyQueue::Entry_t* pLast = fixture.m_pPopup->Queue().Shown();
@@ -350,8 +370,9 @@ void TestEventPopup::pastTheCap()
     Play_Wnd_Info stuWnd;
     QCOMPARE(fixture.Grid()->GetWndInfoByIndex(0, stuWnd), 0);
     QCOMPARE(stuWnd.iPlayState, 0);
-    fixture.m_pPopup->OnBtnOK();
-    QCOMPARE(fixture.m_vecIgnored.size(), EventLinkVideo::k_iMaxLaidOut + 1);
+    for (int i = 0; i < iPast; ++i)
+        fixture.m_pPopup->OnBtnOK();
+    QCOMPARE(fixture.m_vecIgnored.size(), EventLinkVideo::k_iMaxLaidOut + iPast);
 }
 
 void TestEventPopup::firstStandardSplit_data()

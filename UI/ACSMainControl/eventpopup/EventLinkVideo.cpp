@@ -183,8 +183,10 @@ void EventLinkVideo::OnDealWithEventOccur(const AlarmEvent_t& stuEvent)
     LinkEventInfo_t stuInfo;
     if (!BuildEntry(stuEvent, iUniqueID, iNo, stuInfo))
         return;
-    pDevices->SetDeviceFlag(iUniqueID, 1);
+    // Past the cap a request costs neither a layout nor the device's flag.
     const bool bLaidOut = m_queue.WaitingCount() < k_iMaxLaidOut;
+    if (bLaidOut)
+        pDevices->SetDeviceFlag(iUniqueID, 1);
     const LinkLayout_t stuLayout = bLaidOut ? RequestLayout(stuEvent.strSourceID) : LinkLayout_t();
     Carry(m_queue.Admit(stuInfo, bLaidOut ? &stuLayout : nullptr, stuEvent));
 }
@@ -196,10 +198,10 @@ bool EventLinkVideo::BuildEntry(const AlarmEvent_t& stuEvent, int64_t iUniqueID,
     stuInfo.iUniqueID = iUniqueID;
     stuInfo.iNo = iNo;
     stuInfo.iEventType = ACS_EVENT_IGNORE_REMOTE_VERIFICATION;
-    // The console's own naming, so that its lines and the pop-up's agree.
-    int64_t iChannelID = 0;
-    EventRecords::NameByUniqueID(g_HostManagerTable.m_pDeviceManager, iNo, iUniqueID, iChannelID,
-                                 stuInfo.strDoorName, false);
+    // A door channel the device manager does not know leaves its name empty after the "/".
+    stuInfo.strDoorName =
+        QString::fromStdString(QCommon::GetDeviceName(iUniqueID)) + QLatin1Char('/') +
+        QString::fromStdString(QCommon::GetChannelName(iUniqueID, iNo, UNIT_TYPE_DOOR, -1));
     // The device sends the UTC instant: shown in local time, summer time included.
     stuInfo.strEventTime =
         EventRecords::LocalTimeText(static_cast<qint64>(static_cast<uint32_t>(stuEvent.nUtcTime)));
