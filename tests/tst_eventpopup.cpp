@@ -32,6 +32,8 @@ private slots:
     void personCard_data();
     void personCard();
     void pastTheCap();
+    void endNotice_data();
+    void endNotice();
     void firstStandardSplit_data();
     void firstStandardSplit();
     void schemeVideo_data();
@@ -373,6 +375,41 @@ void TestEventPopup::pastTheCap()
     for (int i = 0; i < iPast; ++i)
         fixture.m_pPopup->OnBtnOK();
     QCOMPARE(fixture.m_vecIgnored.size(), EventLinkVideo::k_iMaxLaidOut + iPast);
+}
+
+void TestEventPopup::endNotice_data()
+{
+    QTest::addColumn<int>("iNoticeDoor");
+    QTest::addColumn<QString>("strAnswer"); // "ok" or "lapse"
+    QTest::newRow("end notice of another door changes nothing") << 2 << "ok";
+    QTest::newRow("end notice of its door, reported once") << 1 << "lapse";
+}
+
+void TestEventPopup::endNotice()
+{
+    QFETCH(int, iNoticeDoor);
+    QFETCH(QString, strAnswer);
+    PopupFixture fixture;
+    fixture.Take(PopupFixture::Request(1));
+    fixture.Tick(3);
+    const QString strButton = fixture.Find<QPushButton>("m_btnOk")->text();
+    QCOMPARE(strButton, QString("Ignore(12s)"));
+    Sim::SimVerifyRequest_t stuNotice = PopupFixture::Request(iNoticeDoor);
+    stuNotice.iStatus = 2;
+    fixture.Take(stuNotice);
+    // Nothing on screen changes.
+    QCOMPARE(fixture.m_pPopup->Queue().WaitingCount(), 1);
+    QCOMPARE(fixture.m_pPopup->ShownInfo().strDoorName, QString("Lobby/Main"));
+    QCOMPARE(fixture.Find<QPushButton>("m_btnOk")->text(), strButton);
+    QVERIFY(fixture.m_vecIgnored.isEmpty());
+    if (strAnswer == "ok")
+        fixture.m_pPopup->OnBtnOK();
+    else
+        fixture.Tick(12);
+    QCOMPARE(fixture.m_listIgnoredDoors, QStringList{"Lobby/Main"});
+    QVERIFY(!fixture.m_pPopup->Queue().Shown());
+    fixture.Tick(15);
+    QCOMPARE(fixture.m_vecIgnored.size(), 1);
 }
 
 void TestEventPopup::firstStandardSplit_data()

@@ -60,8 +60,6 @@ struct Runner_t
             Note(queue.FinishOpen(queue.ShownID(), strArg == "sent"));
         } else if (strVerb == "close") {
             Note(queue.DismissAll());
-        } else if (strVerb == "end") {
-            queue.EndNotice(strArg);
         } else {
             QFAIL(qPrintable("unknown step " + strStep));
         }
@@ -129,12 +127,6 @@ void TestVerifyQueue::flow_data()
     QTest::newRow("a request after closing shows") << "arrive:A close arrive:B"
                                                    << "A:report"
                                                    << "B 15s waiting=1";
-    QTest::newRow("end notice of another door changes nothing") << "arrive:A end:B ok"
-                                                                << "A:report"
-                                                                << "hidden waiting=0";
-    QTest::newRow("end notice of its door, reported once") << "arrive:A end:A wait:15"
-                                                           << "A:report"
-                                                           << "hidden waiting=0";
     QTest::newRow("one door twice") << "arrive:A arrive:A ok open:sent"
                                     << "A:report A:open"
                                     << "hidden waiting=0";

@@ -174,10 +174,10 @@ void EventLinkVideo::OnDealWithEventOccur(const AlarmEvent_t& stuEvent)
     if (pDevices->GetDeviceType(iUniqueID) != DEVICE_TYPE_ACS)
         return;
     m_stCurEvent = stuEvent;
-    if (stuEvent.iStatus == 2) {
-        m_queue.EndNotice(stuEvent.strSourceID);
+    // The device's end of a request changes nothing on screen: the entry is still answered or
+    // lapses, and is reported then, once.
+    if (stuEvent.iStatus == 2)
         return;
-    }
     if (!m_queue.Shown())
         emit SignalCloseVideo();
     LinkEventInfo_t stuInfo;

@@ -24,17 +24,6 @@ VerifyQueue::Outcomes_t VerifyQueue::Admit(const LinkEventInfo_t& stuInfo,
     return vecOut;
 }
 
-bool VerifyQueue::EndNotice(const QString& strSourceID)
-{
-    for (Entry_t& stuEntry : m_dequeWaiting) {
-        if (!stuEntry.bEndedByDevice && stuEntry.stuInfo.strRecordKey == strSourceID) {
-            stuEntry.bEndedByDevice = true;
-            return true;
-        }
-    }
-    return false;
-}
-
 VerifyQueue::Outcomes_t VerifyQueue::Tick()
 {
     Outcomes_t vecOut;
