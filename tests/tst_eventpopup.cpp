@@ -4,6 +4,7 @@
 #include "LumGUI/PixmapButtonEx.h"
 #include "PopupFixture.h"
 #include "SysCommon/QEmapView.h"
+#include "SysCommon/QSystem.h"
 #include "UICommonMdl/LumImpPushButton.h"
 #include "UICommonMdl/QCommon.h"
 #include "sim/SimVideo.h"
@@ -23,6 +24,8 @@ class TestEventPopup : public QObject
 
 private slots:
     void formAfterSetUp();
+    void gridSetUp_data();
+    void gridSetUp();
     void initWithMissingManager();
     void placedOverHostWindow();
     void intake_data();
@@ -80,6 +83,51 @@ void TestEventPopup::formAfterSetUp()
     std::sort(listIntervals.begin(), listIntervals.end());
     QCOMPARE(listIntervals, (QList<int>{20, 200}));
     QVERIFY(!pPopup->styleSheet().isEmpty());
+}
+
+void TestEventPopup::gridSetUp_data()
+{
+    QTest::addColumn<bool>("bSaved"); // the window menu has saved its remembered splits
+    QTest::newRow("saved layouts") << true;
+    QTest::newRow("nothing saved") << false;
+}
+
+void TestEventPopup::gridSetUp()
+{
+    QFETCH(bool, bSaved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSystem* pSystem = QSystem::GetInstance();
+    const int aiKept[3] = {pSystem->iLikeSplit1, pSystem->iLikeSplit2, pSystem->iLikeSplit3};
+    pSystem->SetConfigFile(dir.filePath("ACSConfig.ini"));
+    if (bSaved) {
+        pSystem->iLikeSplit1 = 7;
+        pSystem->iLikeSplit2 = 9;
+        pSystem->iLikeSplit3 = 104;
+        QVERIFY(pSystem->WriteACSConfig());
+        // What the grid reads is the file, not the settings in memory.
+        pSystem->iLikeSplit1 = aiKept[0];
+        pSystem->iLikeSplit2 = aiKept[1];
+        pSystem->iLikeSplit3 = aiKept[2];
+    }
+    PopupFixture fixture;
+    pSystem->SetConfigFile(QString());
+    QRealPlayCtrl* pGrid = fixture.Grid();
+    QVERIFY(!pGrid->m_bAutoOpenSound);
+    QVERIFY(!pGrid->m_pVideoPlayDlg->EnlargesOnDoubleClick());
+    QCOMPARE(pGrid->m_pRealPlayFunction->SavedLikeSplits(),
+             bSaved ? (QVector<int>{7, 9, 104}) : QVector<int>());
+    // The window area's setting, the saved layouts, then the grid's own setting.
+    const QStringList listCalls = pGrid->Calls();
+    const int iArea = listCalls.indexOf("SetEnlargeOnDoubleClick(false)");
+    const int iRead = listCalls.indexOf("ReadSplitInfoFromXML()");
+    const int iSound = listCalls.indexOf("SetAutoOpenSound(false)");
+    QVERIFY2(iArea >= 0 && iArea < iRead && iRead < iSound, qPrintable(listCalls.join(' ')));
+    QCOMPARE(pGrid->Components().size(), 7);
+    // A double click keeps the split.
+    pGrid->SplitVideoClient(4);
+    pGrid->DoubleClickWnd(1);
+    QVERIFY(pGrid->m_pVideoPlayDlg->IsMultiWindowStatus());
 }
 
 void TestEventPopup::initWithMissingManager()

@@ -78,7 +78,9 @@ void EventLinkVideo::InitUi()
     pCtrl->SetPlaybackModule(stuHost.m_pPlaybackComponent);
     pCtrl->SetQueryModule(stuHost.m_pQueryComponent);
     pCtrl->SetIvsDrawModule(stuHost.m_pIvsDrawComponent);
-    pCtrl->m_bAutoOpenSound = false;
+    pCtrl->m_pVideoPlayDlg->SetEnlargeOnDoubleClick(false);
+    pCtrl->m_pRealPlayFunction->ReadSplitInfoFromXML();
+    pCtrl->SetAutoOpenSound(false);
 
     m_pEventTimer = new QTimer(this);
     m_pEventTimer->start(20);
