@@ -23,6 +23,7 @@ struct SimVerifyRequest_t
     int iStatus = 0; // 2: the device's end notice of its request
     std::string strCardNo;
     std::string strUserID;
+    uint32_t nCardType = 0;
     // Bytes of payload kept: -1 the whole payload, 0 none; a short one holds neither field.
     int iPayloadBytes = -1;
     // Replaces the source identifier ("<device>$1$0$<door>") when not empty, e.g. a malformed one.

@@ -829,28 +829,68 @@ void TestEventPopup::pageFailureLineFromRequest()
     ACSMainControl* pPage = console.BuildPage();
     PopupFixture fixture(false);
     fixture.Attach(pPage->GetEventLinkVideo(), false);
+    // Two requests at one door, each with its own card, sent as a device sends them: the page
+    // lists each, and the pop-up shows each.
     Sim::SimVerifyRequest_t stuFirst = PopupFixture::Request(1, "A1B2C3D4");
     stuFirst.nUtcTime = 1768478400;
+    stuFirst.nCardType = 2;
     Sim::SimVerifyRequest_t stuSecond = PopupFixture::Request(1, "B2C3D4E5");
     stuSecond.nUtcTime = 1768478410;
-    fixture.Take(stuFirst);
-    fixture.Take(stuSecond);
-    fixture.m_pPopup->OnBtnOK();
-    fixture.m_pPopup->OnBtnOK();
+    stuSecond.nCardType = 3;
+    std::thread host([&] {
+        Sim::SimVerifyRequests::Send(Sim::SimVerifyRequests::MakeRequest(stuFirst));
+        Sim::SimVerifyRequests::Send(Sim::SimVerifyRequests::MakeRequest(stuSecond));
+    });
+    host.join();
+    ScriptRunner script;
+    script.Wait([&] { return fixture.m_pPopup->isVisible(); });
+    script.Do([&] { fixture.m_pPopup->OnBtnOK(); });
+    script.Do([&] { fixture.m_pPopup->OnBtnOK(); });
+    QVERIFY(RunScript(script, [&] { return !fixture.m_pPopup->isVisible(); }));
     QCOMPARE(fixture.m_vecIgnored.size(), 2);
-    QTRY_COMPARE(pPage->EventSeq(), 2);
+    QTRY_COMPARE(pPage->EventSeq(), 4);
     pPage->ApplyPendingEventLines();
-    const QVector<EventListInfo_t>& vecLines = pPage->StoredEventLines();
-    QCOMPARE(vecLines.size(), 2);
-    // Each request keeps its own card and time, 15 s after the device's.
-    QCOMPARE(vecLines.at(0).strCardNo, QString("A1B2C3D4"));
-    QCOMPARE(vecLines.at(0).strDeviceTime, QString("2026-01-15 13:00:15"));
-    QCOMPARE(vecLines.at(1).strCardNo, QString("B2C3D4E5"));
-    QCOMPARE(vecLines.at(1).strDeviceTime, QString("2026-01-15 13:00:25"));
-    QCOMPARE(vecLines.at(1).strDoorName, QString("Lobby/Main"));
-    QCOMPARE(vecLines.at(1).iEventType, int(ACS_EVENT_REMOTE_VERIFY_FAILED));
-    QCOMPARE(vecLines.at(1).strDescription,
+    const QVector<EventListInfo_t> vecLines = pPage->StoredEventLines();
+    QCOMPARE(vecLines.size(), 4);
+    const EventListInfo_t& stuRequestLine = vecLines.at(1);
+    const EventListInfo_t& stuFailed = vecLines.at(3);
+    QCOMPARE(stuRequestLine.iEventType, int(ACS_EVENT_IGNORE_REMOTE_VERIFICATION));
+    QCOMPARE(stuFailed.strDoorName, stuRequestLine.strDoorName);
+    QVERIFY(stuFailed.strDoorName.startsWith("Lobby/Main"));
+    QCOMPARE(stuFailed.iEventType, int(ACS_EVENT_REMOTE_VERIFY_FAILED));
+    QCOMPARE(stuFailed.strDescription,
              QString("Remote verification failed, console not authorized"));
+    console.DestroyPage();
+
+    // Each failure record is its own request's record, card type and camera channel included:
+    // only the code and the device time (15 s on) differ.
+    const std::vector<AcsEventDbRecord_t> vecSaved = console.Site()->LogicManager()->SavedRecords();
+    QCOMPARE(int(vecSaved.size()), 4);
+    const struct
+    {
+        const char* szCard;
+        int iCardType;
+        const char* szFailedTime;
+    } expected[] = {{"A1B2C3D4", 2, "2026-01-15 13:00:15"}, {"B2C3D4E5", 3, "2026-01-15 13:00:25"}};
+    for (int i = 0; i < 2; ++i) {
+        const AcsEventDbRecord_t& stuRequest = vecSaved.at(size_t(i));
+        const AcsEventDbRecord_t& stuFailure = vecSaved.at(size_t(i) + 2);
+        QCOMPARE(stuRequest.iEventType, int(ACS_EVENT_IGNORE_REMOTE_VERIFICATION));
+        QCOMPARE(stuFailure.iEventType, int(ACS_EVENT_REMOTE_VERIFY_FAILED));
+        QCOMPARE(stuRequest.strCardNo, std::string(expected[i].szCard));
+        QCOMPARE(stuFailure.strCardNo, stuRequest.strCardNo);
+        QCOMPARE(stuRequest.iCardType, expected[i].iCardType);
+        QCOMPARE(stuFailure.iCardType, stuRequest.iCardType);
+        QVERIFY(stuRequest.iChannelID != 0);
+        QCOMPARE(stuFailure.iChannelID, stuRequest.iChannelID);
+        QCOMPARE(stuFailure.strPersonID, stuRequest.strPersonID);
+        QCOMPARE(stuFailure.strPersonName, stuRequest.strPersonName);
+        QCOMPARE(stuFailure.iPersonType, stuRequest.iPersonType);
+        QCOMPARE(stuFailure.strSourceID, stuRequest.strSourceID);
+        QCOMPARE(stuFailure.iDirection, stuRequest.iDirection);
+        QCOMPARE(stuFailure.strEventTime, stuRequest.strEventTime);
+        QCOMPARE(stuFailure.strDeviceTime, std::string(expected[i].szFailedTime));
+    }
 }
 
 void TestEventPopup::pageOpenTracked_data()

@@ -190,12 +190,13 @@ void EventLinkVideo::OnDealWithEventOccur(const AlarmEvent_t& stuEvent)
     if (bLaidOut)
         pDevices->SetDeviceFlag(iUniqueID, 1);
     const LinkLayout_t stuLayout = bLaidOut ? RequestLayout(stuEvent.strSourceID) : LinkLayout_t();
-    Carry(m_queue.Admit(stuInfo, bLaidOut ? &stuLayout : nullptr, stuEvent));
+    Carry(m_queue.Admit(stuInfo, bLaidOut ? &stuLayout : nullptr));
 }
 
 bool EventLinkVideo::BuildEntry(const AlarmEvent_t& stuEvent, int64_t iUniqueID, int iNo,
                                 LinkEventInfo_t& stuInfo)
 {
+    stuInfo.stuRequest = stuEvent;
     stuInfo.strRecordKey = stuEvent.strSourceID;
     stuInfo.iUniqueID = iUniqueID;
     stuInfo.iNo = iNo;
@@ -309,9 +310,9 @@ void EventLinkVideo::ShowEntry(const VerifyQueue::Entry_t& stuEntry)
     StartCountdown();
     m_bManualVideo = false;
     // The scheme's layout is for the request on display; one past the cap gets none.
-    m_stCurEvent = stuEntry.stuEvent;
+    m_stCurEvent = stuEntry.stuInfo.stuRequest;
     if (stuEntry.pLayout)
-        ApplySchemeLayout(stuEntry.stuEvent);
+        ApplySchemeLayout(m_stCurEvent);
     QTimer::singleShot(100, this, SLOT(OnBnClickedOpenLinkVideo()));
 }
 

@@ -6,14 +6,12 @@
 VerifyQueue::VerifyQueue(Clock fnClock) : m_fnClock(std::move(fnClock)) {}
 
 VerifyQueue::Outcomes_t VerifyQueue::Admit(const LinkEventInfo_t& stuInfo,
-                                           const LinkLayout_t* pLayout,
-                                           const AlarmEvent_t& stuEvent)
+                                           const LinkLayout_t* pLayout)
 {
     Entry_t stuEntry;
     stuEntry.iID = m_iNextID++;
     stuEntry.stuInfo = stuInfo;
     stuEntry.iArrivalMs = m_fnClock();
-    stuEntry.stuEvent = stuEvent;
     if (pLayout)
         stuEntry.pLayout = std::make_shared<const LinkLayout_t>(*pLayout);
     Outcomes_t vecOut;
