@@ -795,32 +795,67 @@ void TestEventPopup::dismissAll()
 void TestEventPopup::pageDestroyedInLoop_data()
 {
     QTest::addColumn<bool>("bInConfirmation");
-    QTest::newRow("pop-up's run") << false;
-    QTest::newRow("confirmation's run") << true;
+    QTest::addColumn<bool>("bLastOnItsWay"); // the last request not yet taken in by the pop-up
+    QTest::newRow("pop-up's run") << false << false;
+    QTest::newRow("confirmation's run") << true << false;
+    QTest::newRow("a request on its way") << false << true;
 }
 
 void TestEventPopup::pageDestroyedInLoop()
 {
     QFETCH(bool, bInConfirmation);
+    QFETCH(bool, bLastOnItsWay);
     ConsoleFixture console(k_popupSite);
     ACSMainControl* pPage = console.BuildPage();
     QPointer<EventLinkVideo> pPopup = pPage->GetEventLinkVideo();
     QVERIFY(pPopup);
     LumGUI::LumMessageBox::SetBoxHook(
         [](LumGUI::LumMessageBox*) { return LumGUI::LumMessageBox::LEAVE_OPEN; });
-    pPopup->OnDealWithEventOccur(Sim::SimVerifyRequests::MakeRequest(PopupFixture::Request(1)));
+    QStringList listIgnored;
+    QObject::connect(
+        pPopup, &EventLinkVideo::SignalRemoteIgnoreRequest, pPopup,
+        [&listIgnored](const LinkEventInfo_t& stuInfo) { listIgnored << stuInfo.strCardNo; });
+    const auto send = [](int iNo, const char* szCard) {
+        std::thread host([iNo, szCard] {
+            Sim::SimVerifyRequests::Send(
+                Sim::SimVerifyRequests::MakeRequest(PopupFixture::Request(iNo, szCard)));
+        });
+        host.join();
+    };
+    send(1, "A1B2C3D4");
+    send(2, "B2C3D4E5");
+    if (!bLastOnItsWay)
+        send(1, "E5F6A7B8");
     ScriptRunner script;
-    script.Wait([&] { return pPopup && pPopup->isVisible(); });
+    script.Wait(
+        [&] { return pPopup && pPopup->isVisible() && pPopup->Queue().WaitingCount() >= 2; });
     if (bInConfirmation) {
         script.Do([&] { pPopup->findChild<QPushButton*>("m_btnOpen")->click(); });
         script.Wait([] { return !LumGUI::LumMessageBox::OpenBoxes().isEmpty(); });
     }
-    script.Do([&] { console.DestroyPage(); });
+    script.Do([&] {
+        // Handed to the GUI thread, and the page goes before anything takes it in.
+        if (bLastOnItsWay)
+            send(1, "E5F6A7B8");
+        console.DestroyPage();
+    });
     const bool bFinished = RunScript(script, [&] { return pPopup.isNull(); });
     LumGUI::LumMessageBox::SetBoxHook(nullptr);
     QVERIFY(bFinished);
     QVERIFY(LumGUI::LumMessageBox::OpenBoxes().isEmpty());
     QVERIFY(console.Site()->LogicManager()->Calls().filter("OpenDoor").isEmpty());
+    // Each ends once, reported ignored, and its failure record is in the last save.
+    QCOMPARE(listIgnored, (QStringList{"A1B2C3D4", "B2C3D4E5", "E5F6A7B8"}));
+    QStringList listFailed;
+    QStringList listRequests;
+    for (const AcsEventDbRecord_t& stuRecord : console.Site()->LogicManager()->SavedRecords()) {
+        if (stuRecord.iEventType == ACS_EVENT_REMOTE_VERIFY_FAILED)
+            listFailed << QString::fromStdString(stuRecord.strCardNo);
+        else if (stuRecord.iEventType == ACS_EVENT_IGNORE_REMOTE_VERIFICATION)
+            listRequests << QString::fromStdString(stuRecord.strCardNo);
+    }
+    QCOMPARE(listRequests, listIgnored);
+    QCOMPARE(listFailed, listIgnored);
 }
 
 void TestEventPopup::pageFailureLineFromRequest()

@@ -804,7 +804,7 @@ public slots:
 
 private:
     void InitEventPopup();
-    // Takes no more requests (the page's shutdown starts with it).
+    // Takes no more requests and ends those it holds (the page's shutdown starts with it).
     void StopEventPopup();
     void DeleteEventPopup();
     EventLinkVideo* m_pEventLinkVideo = nullptr;

@@ -17,8 +17,9 @@ void ACSMainControl::InitEventPopup()
 
 void ACSMainControl::StopEventPopup()
 {
+    // Its reports are queued to the page, which takes them before its last hand-over.
     if (m_pEventLinkVideo)
-        m_pEventLinkVideo->Uninit();
+        m_pEventLinkVideo->Shutdown();
 }
 
 void ACSMainControl::DeleteEventPopup()

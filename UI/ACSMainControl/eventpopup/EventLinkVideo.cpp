@@ -13,6 +13,7 @@
 #include "ui_EventLinkVideo.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -131,6 +132,15 @@ int EventLinkVideo::Uninit()
     m_pUi->wgtRealPlayCtrl->RemoveListener(this);
     m_pUi->wgtRealPlayCtrl->CloseAllWnd();
     return 0;
+}
+
+void EventLinkVideo::Shutdown()
+{
+    if (m_pAlarmEventManager)
+        m_pAlarmEventManager->RemoveListener(this);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    Uninit();
+    OnClose();
 }
 
 void EventLinkVideo::showEvent(QShowEvent* pEvent)
