@@ -43,6 +43,9 @@ private slots:
     void schemeVideo();
     void playTimeTicks();
     void lapseInModalRunFromHostThread();
+    void lostTicks_data();
+    void lostTicks();
+    void lapseDuringConfirmation_data();
     void lapseDuringConfirmation();
     void openConfirmed_data();
     void openConfirmed();
@@ -663,8 +666,40 @@ void TestEventPopup::lapseInModalRunFromHostThread()
     QCOMPARE(fixture.OpenDoorCalls(), 0);
 }
 
+void TestEventPopup::lostTicks_data()
+{
+    QTest::addColumn<int>("iLostSecs"); // seconds that passed without a tick
+    QTest::addColumn<bool>("bReported");
+    QTest::addColumn<QString>("strButton");
+    QTest::newRow("14 s lost: one tick lapses it") << 14 << true << "OK";
+    QTest::newRow("13 s lost: one tick counts on") << 13 << false << "Ignore(14s)";
+}
+
+void TestEventPopup::lostTicks()
+{
+    QFETCH(int, iLostSecs);
+    QFETCH(bool, bReported);
+    QFETCH(QString, strButton);
+    PopupFixture fixture;
+    fixture.Take(PopupFixture::Request(1));
+    fixture.m_iNowMs += iLostSecs * 1000;
+    fixture.Tick(1);
+    QCOMPARE(fixture.m_listIgnoredDoors, bReported ? QStringList{"Lobby/Main"} : QStringList());
+    QCOMPARE(fixture.m_pPopup->Queue().Shown() == nullptr, bReported);
+    QCOMPARE(fixture.Find<QPushButton>("m_btnOk")->text(), strButton);
+}
+
+void TestEventPopup::lapseDuringConfirmation_data()
+{
+    QTest::addColumn<bool>("bOkPressed");
+    QTest::newRow("box left open") << false;
+    // The box's answer is read after its entry has gone: it must not open the next one's door.
+    QTest::newRow("OK pressed as its entry lapses") << true;
+}
+
 void TestEventPopup::lapseDuringConfirmation()
 {
+    QFETCH(bool, bOkPressed);
     PopupFixture fixture;
     LumGUI::LumMessageBox::SetBoxHook(
         [](LumGUI::LumMessageBox*) { return LumGUI::LumMessageBox::LEAVE_OPEN; });
@@ -679,6 +714,9 @@ void TestEventPopup::lapseDuringConfirmation()
     script.Do([&] {
         QCOMPARE(LumGUI::LumMessageBox::OpenBoxes().front()->GetText(),
                  QString("Are you sure to open the door?"));
+        // In the same pass of the box's loop: its run ends only after both.
+        if (bOkPressed)
+            LumGUI::LumMessageBox::OpenBoxes().front()->Click(LumGUI::LumMessageBox::BUTTON_OK);
         fixture.Tick(10);
     });
     // The first entry lapsed: its box is gone and nothing opens the second one's door.

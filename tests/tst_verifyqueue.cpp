@@ -99,6 +99,13 @@ void TestVerifyQueue::flow_data()
         << "arrive:A later:15 arrive:B"
         << "A:report"
         << "B 15s waiting=1";
+    // The timer's ticks can be late or lost (a busy loop, a modal run): the clock decides.
+    QTest::newRow("ticks lost: the next tick lapses it by the clock") << "arrive:A later:14 wait:1"
+                                                                      << "A:report"
+                                                                      << "hidden waiting=0";
+    QTest::newRow("ticks lost short of the time: counts on") << "arrive:A later:13 wait:1"
+                                                             << ""
+                                                             << "A 14s waiting=1";
     QTest::newRow("ok then next") << "arrive:A arrive:B ok"
                                   << "A:report"
                                   << "B 15s waiting=1";
