@@ -254,7 +254,6 @@ void EventLinkVideo::FillPerson(const QByteArray& baRawData, LinkEventInfo_t& st
     _PERSON stuPerson;
     if (nCode == 0 || !pUsers->GetPersonByID(nCode, stuPerson))
         return;
-    stuInfo.nPersonCode = nCode;
     if (!stuPerson.strCardNo.isEmpty() && stuPerson.strCardNo != strCard)
         stuInfo.strCardNo = stuPerson.strCardNo;
     stuInfo.strJobNum = stuPerson.strPersonID;
