@@ -40,6 +40,7 @@ AlarmEvent_t SimVerifyRequests::MakeRequest(const SimVerifyRequest_t& stuRequest
     stuEvent.iStatus = stuRequest.iStatus;
     stuEvent.strCardNo = stuRequest.strCardNo;
     stuEvent.strUserID = stuRequest.strUserID;
+    stuEvent.nCardType = stuRequest.nCardType;
     stuEvent.nUtcTime = stuRequest.nUtcTime;
     AlarmEvent_t stuOut = SimAlarmEvents::MakeEvent(stuEvent);
     stuOut.strSourceID = stuRequest.strSourceID.isEmpty()

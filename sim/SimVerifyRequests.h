@@ -20,9 +20,10 @@ struct SimVerifyRequest_t
     int iEventType = 142;
     int64_t iDeviceID = 0;
     int iNo = 0;
-    int iStatus = 0; // 2: the device has ended its request
+    int iStatus = 0; // 2: the device's end notice of its request
     std::string strCardNo;
     std::string strUserID;
+    uint32_t nCardType = 0;
     // Bytes of payload kept: -1 the whole payload, 0 none; a short one holds neither field.
     int iPayloadBytes = -1;
     // Replaces the source identifier ("<device>$1$0$<door>") when not empty, e.g. a malformed one.
@@ -31,7 +32,7 @@ struct SimVerifyRequest_t
 };
 
 // The site's remote-verification requests: single ones for tests, and a thread that sends them
-// now and then over the site's doors and persons, each ended by the device later on.
+// now and then over the site's doors and persons, each followed by the device's end notice.
 class SimVerifyRequests
 {
 public:
@@ -44,15 +45,17 @@ public:
     static QString DoorSourceID(int64_t iDeviceID, int iNo);
     // strEventID is "<device>$6$0$<door channel id>".
     static AlarmEvent_t MakeRequest(const SimVerifyRequest_t& stuRequest);
-    // The device's end of a request: the same source and identity, status 2.
+    // The device's end notice of a request: the same source and identity, status 2. It
+    // ends nothing on the client: the request is still answered or lapses there.
     static AlarmEvent_t MakeEndNotice(const AlarmEvent_t& stuRequest);
     // Hands the event to the alarm-event manager's listeners on the calling thread.
     static void Send(const AlarmEvent_t& stuEvent);
 
     // The n-th request of the stream: doors in turn, persons by card or user ID in turn.
     SimVerifyRequest_t StreamRequest(uint64_t n) const;
-    // Starts (or re-paces) the thread at one request every iIntervalMs; each is ended by the
-    // device iEndAfterMs later (never when negative). An interval of 0 or less stops it.
+    // Starts (or re-paces) the thread at one request every iIntervalMs; the device sends each
+    // one's end notice iEndAfterMs later (never when negative). An interval of 0 or less stops
+    // it.
     void Start(int iIntervalMs, int iEndAfterMs = -1);
     void Stop();
     uint64_t SentCount() const { return m_nSent.load(); }

@@ -16,6 +16,7 @@
 #include "sim/SimAlarmEvents.h"
 #include "sim/SimTarnManager.h"
 #include "sim/SimUserDataManager.h"
+#include "sim/SimVerifyRequests.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -567,7 +568,7 @@ void TestEventList::ignoreMatching_data()
                            << "2026-03-01 08:00:15"
                            << "CARD0001";
     QTest::newRow("none") << "none"
-                          << "Alpha/Side"
+                          << "Alpha/Back"
                           << "2026-03-01 08:00:15"
                           << "CARD0001";
     QTest::newRow("locked") << "locked"
@@ -596,32 +597,38 @@ void TestEventList::ignoreMatching()
     QFETCH(QString, strCard);
     Page_t page;
     const QString strIgnore = QObject::tr("Ignore Remote Verification");
-    EventListInfo_t stuRequest =
-        Line(2, "Card Holder " + strIgnore, " Alpha/Front ", ACS_EVENT_IGNORE_REMOTE_VERIFICATION);
-    stuRequest.strCardNo = "CARD0001";
-    stuRequest.bPersonEvent = true;
-    stuRequest.bHasPicture = true;
-    stuRequest.bLinked = true;
-    stuRequest.strPicturePath = "/p.jpg";
+    // The request as the device sends it; the page's intake makes its line from it.
+    const auto request = [](int iNo, const char* szCard, const char* szTime) {
+        Sim::SimVerifyRequest_t stuRequest;
+        stuRequest.iDeviceID = k_iAlpha;
+        stuRequest.iNo = iNo;
+        stuRequest.strCardNo = szCard;
+        stuRequest.nCardType = 2;
+        stuRequest.nUtcTime =
+            QDateTime::fromString(QLatin1String(szTime), "yyyy-MM-dd hh:mm:ss").toSecsSinceEpoch();
+        AlarmEvent_t stuEvent = Sim::SimVerifyRequests::MakeRequest(stuRequest);
+        stuEvent.strPicturePath = "/p.jpg";
+        return stuEvent;
+    };
+    const int iDoorNo = strDoor == "Alpha/Back" ? 2 : 1;
+    const AlarmEvent_t stuRequest = request(iDoorNo, "CARD0001", "2026-03-01 08:00:00");
     if (strCase == "locked")
         page.pPage->OnLockEventInfo();
-    page.Send(Line(2, strIgnore, "Alpha/Back"));
+    // A line of another kind at that door that carries the same words.
+    page.Send(Line(2, strIgnore, strDoor));
     int iQueued = 0;
     if (strCase == "queued") {
         // Handed over by the alarm thread; the ignore comes before its delivery does.
-        std::thread([&page, stuRequest]() mutable {
-            emit page.pPage->SignalLoadDoorEventInfo(stuRequest);
-        }).join();
+        std::thread([&page, stuRequest] { page.pPage->OnACSEventOccur(stuRequest); }).join();
         iQueued = 1;
-    } else {
-        page.Send(stuRequest);
+    } else if (strCase != "none") {
+        page.pPage->OnACSEventOccur(stuRequest);
+        page.Send(QVector<EventListInfo_t>());
     }
     if (strCase == "two") {
         // A second request at the same door, newer, with another card.
-        EventListInfo_t stuSecond = stuRequest;
-        stuSecond.strDeviceTime = "2026-03-01 08:59:50";
-        stuSecond.strCardNo = "CARD0002";
-        page.Send(stuSecond);
+        page.pPage->OnACSEventOccur(request(1, "CARD0002", "2026-03-01 08:59:50"));
+        page.Send(QVector<EventListInfo_t>());
     }
     if (strCase == "pushed") {
         QVector<EventListInfo_t> vecLines(100, Line(2, "filler"));
@@ -631,13 +638,12 @@ void TestEventList::ignoreMatching()
         page.pPage->OnLockEventInfo();
     const int iSeq = page.pPage->EventSeq();
     LinkEventInfo_t stuIgnored;
-    stuIgnored.iUniqueID = stuRequest.iUniqueID;
-    stuIgnored.iNo = stuRequest.iNo;
+    stuIgnored.iUniqueID = k_iAlpha;
+    stuIgnored.iNo = iDoorNo;
     stuIgnored.strDoorName = strDoor;
-    stuIgnored.strEventTime = stuRequest.strDeviceTime;
-    stuIgnored.dtArrival = QDateTime::fromString(stuRequest.strDeviceTime, "yyyy-MM-dd hh:mm:ss");
     stuIgnored.strCardNo = "CARD0001";
     stuIgnored.bRemote = true;
+    stuIgnored.stuRequest = stuRequest;
     page.pPage->OnRemoteIgnoreRequest(stuIgnored);
     QCoreApplication::processEvents();
     page.pPage->ApplyPendingEventLines();
@@ -654,6 +660,9 @@ void TestEventList::ignoreMatching()
     QVERIFY(stuFailed.strPicturePath.empty());
     QCOMPARE(page.pModel->item(0, 2)->foreground().color(), QColor(214, 107, 0));
     QCOMPARE(page.SavedRecords().back().strCardNo, strCard.toStdString());
+    // A copy of the request's line: what the device sent of it stays.
+    QCOMPARE(page.SavedRecords().back().iCardType, 2);
+    QCOMPARE(stuFailed.strSourceID, stuRequest.strSourceID.toStdString());
 }
 
 void TestEventList::linkButtonRights_data()

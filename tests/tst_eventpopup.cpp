@@ -5,6 +5,7 @@
 #include "LumGUI/PixmapButtonEx.h"
 #include "PopupFixture.h"
 #include "SysCommon/QEmapView.h"
+#include "SysCommon/QSystem.h"
 #include "TextInk.h"
 #include "UICommonMdl/LumImpPushButton.h"
 #include "UICommonMdl/QCommon.h"
@@ -25,6 +26,8 @@ class TestEventPopup : public QObject
 
 private slots:
     void formAfterSetUp();
+    void gridSetUp_data();
+    void gridSetUp();
     void initWithMissingManager();
     void placedOverHostWindow();
     void intake_data();
@@ -38,12 +41,17 @@ private slots:
     void closeButtonReadable_data();
     void closeButtonReadable();
     void pastTheCap();
+    void endNotice_data();
+    void endNotice();
     void firstStandardSplit_data();
     void firstStandardSplit();
     void schemeVideo_data();
     void schemeVideo();
     void playTimeTicks();
     void lapseInModalRunFromHostThread();
+    void lostTicks_data();
+    void lostTicks();
+    void lapseDuringConfirmation_data();
     void lapseDuringConfirmation();
     void openConfirmed_data();
     void openConfirmed();
@@ -121,6 +129,51 @@ void TestEventPopup::formAfterSetUp()
     QVERIFY(!pPopup->styleSheet().isEmpty());
 }
 
+void TestEventPopup::gridSetUp_data()
+{
+    QTest::addColumn<bool>("bSaved"); // the window menu has saved its remembered splits
+    QTest::newRow("saved layouts") << true;
+    QTest::newRow("nothing saved") << false;
+}
+
+void TestEventPopup::gridSetUp()
+{
+    QFETCH(bool, bSaved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSystem* pSystem = QSystem::GetInstance();
+    const int aiKept[3] = {pSystem->iLikeSplit1, pSystem->iLikeSplit2, pSystem->iLikeSplit3};
+    pSystem->SetConfigFile(dir.filePath("ACSConfig.ini"));
+    if (bSaved) {
+        pSystem->iLikeSplit1 = 7;
+        pSystem->iLikeSplit2 = 9;
+        pSystem->iLikeSplit3 = 104;
+        QVERIFY(pSystem->WriteACSConfig());
+        // What the grid reads is the file, not the settings in memory.
+        pSystem->iLikeSplit1 = aiKept[0];
+        pSystem->iLikeSplit2 = aiKept[1];
+        pSystem->iLikeSplit3 = aiKept[2];
+    }
+    PopupFixture fixture;
+    pSystem->SetConfigFile(QString());
+    QRealPlayCtrl* pGrid = fixture.Grid();
+    QVERIFY(!pGrid->m_bAutoOpenSound);
+    QVERIFY(!pGrid->m_pVideoPlayDlg->EnlargesOnDoubleClick());
+    QCOMPARE(pGrid->m_pRealPlayFunction->SavedLikeSplits(),
+             bSaved ? (QVector<int>{7, 9, 104}) : QVector<int>());
+    // The window area's setting, the saved layouts, then the grid's own setting.
+    const QStringList listCalls = pGrid->Calls();
+    const int iArea = listCalls.indexOf("SetEnlargeOnDoubleClick(false)");
+    const int iRead = listCalls.indexOf("ReadSplitInfoFromXML()");
+    const int iSound = listCalls.indexOf("SetAutoOpenSound(false)");
+    QVERIFY2(iArea >= 0 && iArea < iRead && iRead < iSound, qPrintable(listCalls.join(' ')));
+    QCOMPARE(pGrid->Components().size(), 7);
+    // A double click keeps the split.
+    pGrid->SplitVideoClient(4);
+    pGrid->DoubleClickWnd(1);
+    QVERIFY(pGrid->m_pVideoPlayDlg->IsMultiWindowStatus());
+}
+
 void TestEventPopup::initWithMissingManager()
 {
     PopupFixture fixture(false);
@@ -156,58 +209,71 @@ void TestEventPopup::intake_data()
     QTest::addColumn<QString>("strName");
     QTest::addColumn<QString>("strCardShown");
     QTest::addColumn<QString>("strWnd0");
+    QTest::addColumn<QString>("strDoorName"); // "" Lobby/Main
     const QString strDoor = "1001$1$0$1";
     QTest::newRow("card of a person") << "" << 142 << 0 << "A1B2C3D4"
                                       << "" << -1 << "" << true << "Ann Lee"
-                                      << "A1B2C3D4" << strDoor;
+                                      << "A1B2C3D4" << strDoor << "";
     QTest::newRow("code 141") << "" << 141 << 0 << "A1B2C3D4"
                               << "" << -1 << "" << false << ""
+                              << ""
                               << ""
                               << "";
     QTest::newRow("video device") << "2001$1$0$1" << 142 << 0 << "A1B2C3D4"
                                   << "" << -1 << "" << false << ""
                                   << ""
+                                  << ""
                                   << "";
     QTest::newRow("three-part source") << "1001$1$0" << 142 << 0 << "A1B2C3D4"
                                        << "" << -1 << "" << false << ""
+                                       << ""
                                        << ""
                                        << "";
     QTest::newRow("five-part source") << "1001$1$0$1$9" << 142 << 0 << "A1B2C3D4"
                                       << "" << -1 << "" << false << ""
                                       << ""
+                                      << ""
                                       << "";
     QTest::newRow("device's end notice") << "" << 142 << 2 << "A1B2C3D4"
                                          << "" << -1 << "" << false << ""
                                          << ""
+                                         << ""
                                          << "";
     QTest::newRow("user ID alone") << "" << 142 << 0 << ""
                                    << "P0002" << -1 << "" << true << "Bob Ray"
-                                   << "B2C3D4E5" << strDoor;
+                                   << "B2C3D4E5" << strDoor << "";
     QTest::newRow("unknown card, known user") << "" << 142 << 0 << "FFFF0000"
                                               << "P0001" << -1 << "" << true << "Ann Lee"
-                                              << "A1B2C3D4" << strDoor;
+                                              << "A1B2C3D4" << strDoor << "";
     QTest::newRow("person's card differs") << "" << 142 << 0 << "C3D4E5F6"
                                            << "" << -1 << "" << true << "Bob Ray"
-                                           << "B2C3D4E5" << strDoor;
+                                           << "B2C3D4E5" << strDoor << "";
     QTest::newRow("neither") << "" << 142 << 0 << ""
                              << "" << -1 << "" << true << ""
-                             << "" << strDoor;
+                             << "" << strDoor << "";
     QTest::newRow("short payload") << "" << 142 << 0 << "A1B2C3D4"
                                    << "P0001" << 100 << "" << true << ""
-                                   << "" << strDoor;
+                                   << "" << strDoor << "";
     QTest::newRow("eight zeros") << "" << 142 << 0 << "00000000"
                                  << "" << -1 << "" << true << ""
-                                 << "" << strDoor;
+                                 << "" << strDoor << "";
     QTest::newRow("camera online") << "" << 142 << 0 << ""
                                    << "" << -1 << "2001$1$0$1" << true << ""
                                    << ""
-                                   << "2001$1$0$1";
+                                   << "2001$1$0$1"
+                                   << "";
     QTest::newRow("camera offline") << "" << 142 << 0 << ""
                                     << "" << -1 << "2002$1$0$1" << true << ""
-                                    << "" << strDoor;
+                                    << "" << strDoor << "";
     QTest::newRow("camera malformed") << "" << 142 << 0 << ""
                                       << "" << -1 << "2001$1$0" << true << ""
-                                      << "" << strDoor;
+                                      << "" << strDoor << "";
+    // The device's name and the door channel's, whatever the manager knows of the channel.
+    QTest::newRow("door channel unknown") << "1001$1$0$3" << 142 << 0 << ""
+                                          << "" << -1 << "" << true << ""
+                                          << ""
+                                          << "1001$1$0$3"
+                                          << "Lobby/";
 }
 
 void TestEventPopup::intake()
@@ -223,6 +289,7 @@ void TestEventPopup::intake()
     QFETCH(QString, strName);
     QFETCH(QString, strCardShown);
     QFETCH(QString, strWnd0);
+    QFETCH(QString, strDoorName);
     PopupFixture fixture;
     fixture.Users()->SetDoorCamera("1001$1$0$1", strCamera);
     fixture.Users()->ClearCalls();
@@ -240,11 +307,11 @@ void TestEventPopup::intake()
     if (!bEntry)
         return;
     const LinkEventInfo_t& stuInfo = pShown->stuInfo;
-    QCOMPARE(stuInfo.strDoorName, QString("Lobby/Main"));
+    QCOMPARE(stuInfo.strDoorName, strDoorName.isEmpty() ? QString("Lobby/Main") : strDoorName);
     QCOMPARE(stuInfo.strName, strName);
     QCOMPARE(stuInfo.strCardNo, strCardShown);
     QCOMPARE(stuInfo.iUniqueID, int64_t(1001));
-    QCOMPARE(stuInfo.iNo, 1);
+    QCOMPARE(stuInfo.iNo, strSource.isEmpty() ? 1 : strSource.section('$', 3).toInt());
     QCOMPARE(stuInfo.strEventText, QString("Ignore Remote Verification"));
     QCOMPARE(fixture.m_pPopup->GetTitle(), QString("Ignore Remote Verification"));
     QCOMPARE(fixture.Find<QPushButton>("m_btnOk")->text(), QString("Ignore(15s)"));
@@ -483,14 +550,20 @@ void TestEventPopup::pastTheCap()
 {
     PopupFixture fixture;
     fixture.Users()->SetDoorCamera("1001$1$0$1", "2001$1$0$1");
-    for (int i = 0; i <= EventLinkVideo::k_iMaxLaidOut; ++i)
+    fixture.m_site.DeviceManager()->ClearCalls();
+    // Five past the cap: those get an entry, but neither a layout nor the device's flag.
+    const int iPast = 5;
+    for (int i = 0; i < EventLinkVideo::k_iMaxLaidOut + iPast; ++i)
         fixture.Take(
-            PopupFixture::Request(1, i == EventLinkVideo::k_iMaxLaidOut ? "B2C3D4E5" : "A1B2C3D4"));
+            PopupFixture::Request(1, i >= EventLinkVideo::k_iMaxLaidOut ? "B2C3D4E5" : "A1B2C3D4"));
+    QCOMPARE(fixture.m_site.DeviceManager()->Calls().filter("SetDeviceFlag(").size(),
+             EventLinkVideo::k_iMaxLaidOut);
+    QVERIFY(fixture.m_site.DeviceManager()->Calls().contains("SetDeviceFlag(1001,1)"));
     // A malformed one past the cap is still refused.
     Sim::SimVerifyRequest_t stuBad = PopupFixture::Request(1);
     stuBad.strSourceID = "1001$1$0";
     fixture.Take(stuBad);
-    QCOMPARE(fixture.m_pPopup->Queue().WaitingCount(), EventLinkVideo::k_iMaxLaidOut + 1);
+    QCOMPARE(fixture.m_pPopup->Queue().WaitingCount(), EventLinkVideo::k_iMaxLaidOut + iPast);
     for (int i = 0; i < EventLinkVideo::k_iMaxLaidOut; ++i)
         fixture.m_pPopup->OnBtnOK();
     const VerifyQueue::Entry_t* pLast = fixture.m_pPopup->Queue().Shown();
@@ -502,8 +575,44 @@ void TestEventPopup::pastTheCap()
     Play_Wnd_Info stuWnd;
     QCOMPARE(fixture.Grid()->GetWndInfoByIndex(0, stuWnd), 0);
     QCOMPARE(stuWnd.iPlayState, 0);
-    fixture.m_pPopup->OnBtnOK();
-    QCOMPARE(fixture.m_vecIgnored.size(), EventLinkVideo::k_iMaxLaidOut + 1);
+    for (int i = 0; i < iPast; ++i)
+        fixture.m_pPopup->OnBtnOK();
+    QCOMPARE(fixture.m_vecIgnored.size(), EventLinkVideo::k_iMaxLaidOut + iPast);
+}
+
+void TestEventPopup::endNotice_data()
+{
+    QTest::addColumn<int>("iNoticeDoor");
+    QTest::addColumn<QString>("strAnswer"); // "ok" or "lapse"
+    QTest::newRow("end notice of another door changes nothing") << 2 << "ok";
+    QTest::newRow("end notice of its door, reported once") << 1 << "lapse";
+}
+
+void TestEventPopup::endNotice()
+{
+    QFETCH(int, iNoticeDoor);
+    QFETCH(QString, strAnswer);
+    PopupFixture fixture;
+    fixture.Take(PopupFixture::Request(1));
+    fixture.Tick(3);
+    const QString strButton = fixture.Find<QPushButton>("m_btnOk")->text();
+    QCOMPARE(strButton, QString("Ignore(12s)"));
+    Sim::SimVerifyRequest_t stuNotice = PopupFixture::Request(iNoticeDoor);
+    stuNotice.iStatus = 2;
+    fixture.Take(stuNotice);
+    // Nothing on screen changes.
+    QCOMPARE(fixture.m_pPopup->Queue().WaitingCount(), 1);
+    QCOMPARE(fixture.m_pPopup->ShownInfo().strDoorName, QString("Lobby/Main"));
+    QCOMPARE(fixture.Find<QPushButton>("m_btnOk")->text(), strButton);
+    QVERIFY(fixture.m_vecIgnored.isEmpty());
+    if (strAnswer == "ok")
+        fixture.m_pPopup->OnBtnOK();
+    else
+        fixture.Tick(12);
+    QCOMPARE(fixture.m_listIgnoredDoors, QStringList{"Lobby/Main"});
+    QVERIFY(!fixture.m_pPopup->Queue().Shown());
+    fixture.Tick(15);
+    QCOMPARE(fixture.m_vecIgnored.size(), 1);
 }
 
 void TestEventPopup::firstStandardSplit_data()
@@ -709,8 +818,40 @@ void TestEventPopup::lapseInModalRunFromHostThread()
     QCOMPARE(fixture.OpenDoorCalls(), 0);
 }
 
+void TestEventPopup::lostTicks_data()
+{
+    QTest::addColumn<int>("iLostSecs"); // seconds that passed without a tick
+    QTest::addColumn<bool>("bReported");
+    QTest::addColumn<QString>("strButton");
+    QTest::newRow("14 s lost: one tick lapses it") << 14 << true << "OK";
+    QTest::newRow("13 s lost: one tick counts on") << 13 << false << "Ignore(14s)";
+}
+
+void TestEventPopup::lostTicks()
+{
+    QFETCH(int, iLostSecs);
+    QFETCH(bool, bReported);
+    QFETCH(QString, strButton);
+    PopupFixture fixture;
+    fixture.Take(PopupFixture::Request(1));
+    fixture.m_iNowMs += iLostSecs * 1000;
+    fixture.Tick(1);
+    QCOMPARE(fixture.m_listIgnoredDoors, bReported ? QStringList{"Lobby/Main"} : QStringList());
+    QCOMPARE(fixture.m_pPopup->Queue().Shown() == nullptr, bReported);
+    QCOMPARE(fixture.Find<QPushButton>("m_btnOk")->text(), strButton);
+}
+
+void TestEventPopup::lapseDuringConfirmation_data()
+{
+    QTest::addColumn<bool>("bOkPressed");
+    QTest::newRow("box left open") << false;
+    // The box's answer is read after its entry has gone: it must not open the next one's door.
+    QTest::newRow("OK pressed as its entry lapses") << true;
+}
+
 void TestEventPopup::lapseDuringConfirmation()
 {
+    QFETCH(bool, bOkPressed);
     PopupFixture fixture;
     LumGUI::LumMessageBox::SetBoxHook(
         [](LumGUI::LumMessageBox*) { return LumGUI::LumMessageBox::LEAVE_OPEN; });
@@ -725,6 +866,9 @@ void TestEventPopup::lapseDuringConfirmation()
     script.Do([&] {
         QCOMPARE(LumGUI::LumMessageBox::OpenBoxes().front()->GetText(),
                  QString("Are you sure to open the door?"));
+        // In the same pass of the box's loop: its run ends only after both.
+        if (bOkPressed)
+            LumGUI::LumMessageBox::OpenBoxes().front()->Click(LumGUI::LumMessageBox::BUTTON_OK);
         fixture.Tick(10);
     });
     // The first entry lapsed: its box is gone and nothing opens the second one's door.
@@ -841,32 +985,67 @@ void TestEventPopup::dismissAll()
 void TestEventPopup::pageDestroyedInLoop_data()
 {
     QTest::addColumn<bool>("bInConfirmation");
-    QTest::newRow("pop-up's run") << false;
-    QTest::newRow("confirmation's run") << true;
+    QTest::addColumn<bool>("bLastOnItsWay"); // the last request not yet taken in by the pop-up
+    QTest::newRow("pop-up's run") << false << false;
+    QTest::newRow("confirmation's run") << true << false;
+    QTest::newRow("a request on its way") << false << true;
 }
 
 void TestEventPopup::pageDestroyedInLoop()
 {
     QFETCH(bool, bInConfirmation);
+    QFETCH(bool, bLastOnItsWay);
     ConsoleFixture console(k_popupSite);
     ACSMainControl* pPage = console.BuildPage();
     QPointer<EventLinkVideo> pPopup = pPage->GetEventLinkVideo();
     QVERIFY(pPopup);
     LumGUI::LumMessageBox::SetBoxHook(
         [](LumGUI::LumMessageBox*) { return LumGUI::LumMessageBox::LEAVE_OPEN; });
-    pPopup->OnDealWithEventOccur(Sim::SimVerifyRequests::MakeRequest(PopupFixture::Request(1)));
+    QStringList listIgnored;
+    QObject::connect(
+        pPopup, &EventLinkVideo::SignalRemoteIgnoreRequest, pPopup,
+        [&listIgnored](const LinkEventInfo_t& stuInfo) { listIgnored << stuInfo.strCardNo; });
+    const auto send = [](int iNo, const char* szCard) {
+        std::thread host([iNo, szCard] {
+            Sim::SimVerifyRequests::Send(
+                Sim::SimVerifyRequests::MakeRequest(PopupFixture::Request(iNo, szCard)));
+        });
+        host.join();
+    };
+    send(1, "A1B2C3D4");
+    send(2, "B2C3D4E5");
+    if (!bLastOnItsWay)
+        send(1, "E5F6A7B8");
     ScriptRunner script;
-    script.Wait([&] { return pPopup && pPopup->isVisible(); });
+    script.Wait(
+        [&] { return pPopup && pPopup->isVisible() && pPopup->Queue().WaitingCount() >= 2; });
     if (bInConfirmation) {
         script.Do([&] { pPopup->findChild<QPushButton*>("m_btnOpen")->click(); });
         script.Wait([] { return !LumGUI::LumMessageBox::OpenBoxes().isEmpty(); });
     }
-    script.Do([&] { console.DestroyPage(); });
+    script.Do([&] {
+        // Handed to the GUI thread, and the page goes before anything takes it in.
+        if (bLastOnItsWay)
+            send(1, "E5F6A7B8");
+        console.DestroyPage();
+    });
     const bool bFinished = RunScript(script, [&] { return pPopup.isNull(); });
     LumGUI::LumMessageBox::SetBoxHook(nullptr);
     QVERIFY(bFinished);
     QVERIFY(LumGUI::LumMessageBox::OpenBoxes().isEmpty());
     QVERIFY(console.Site()->LogicManager()->Calls().filter("OpenDoor").isEmpty());
+    // Each ends once, reported ignored, and its failure record is in the last save.
+    QCOMPARE(listIgnored, (QStringList{"A1B2C3D4", "B2C3D4E5", "E5F6A7B8"}));
+    QStringList listFailed;
+    QStringList listRequests;
+    for (const AcsEventDbRecord_t& stuRecord : console.Site()->LogicManager()->SavedRecords()) {
+        if (stuRecord.iEventType == ACS_EVENT_REMOTE_VERIFY_FAILED)
+            listFailed << QString::fromStdString(stuRecord.strCardNo);
+        else if (stuRecord.iEventType == ACS_EVENT_IGNORE_REMOTE_VERIFICATION)
+            listRequests << QString::fromStdString(stuRecord.strCardNo);
+    }
+    QCOMPARE(listRequests, listIgnored);
+    QCOMPARE(listFailed, listIgnored);
 }
 
 void TestEventPopup::pageFailureLineFromRequest()
@@ -875,28 +1054,68 @@ void TestEventPopup::pageFailureLineFromRequest()
     ACSMainControl* pPage = console.BuildPage();
     PopupFixture fixture(false);
     fixture.Attach(pPage->GetEventLinkVideo(), false);
+    // Two requests at one door, each with its own card, sent as a device sends them: the page
+    // lists each, and the pop-up shows each.
     Sim::SimVerifyRequest_t stuFirst = PopupFixture::Request(1, "A1B2C3D4");
     stuFirst.nUtcTime = 1768478400;
+    stuFirst.nCardType = 2;
     Sim::SimVerifyRequest_t stuSecond = PopupFixture::Request(1, "B2C3D4E5");
     stuSecond.nUtcTime = 1768478410;
-    fixture.Take(stuFirst);
-    fixture.Take(stuSecond);
-    fixture.m_pPopup->OnBtnOK();
-    fixture.m_pPopup->OnBtnOK();
+    stuSecond.nCardType = 3;
+    std::thread host([&] {
+        Sim::SimVerifyRequests::Send(Sim::SimVerifyRequests::MakeRequest(stuFirst));
+        Sim::SimVerifyRequests::Send(Sim::SimVerifyRequests::MakeRequest(stuSecond));
+    });
+    host.join();
+    ScriptRunner script;
+    script.Wait([&] { return fixture.m_pPopup->isVisible(); });
+    script.Do([&] { fixture.m_pPopup->OnBtnOK(); });
+    script.Do([&] { fixture.m_pPopup->OnBtnOK(); });
+    QVERIFY(RunScript(script, [&] { return !fixture.m_pPopup->isVisible(); }));
     QCOMPARE(fixture.m_vecIgnored.size(), 2);
-    QTRY_COMPARE(pPage->EventSeq(), 2);
+    QTRY_COMPARE(pPage->EventSeq(), 4);
     pPage->ApplyPendingEventLines();
-    const QVector<EventListInfo_t>& vecLines = pPage->StoredEventLines();
-    QCOMPARE(vecLines.size(), 2);
-    // Each request keeps its own card and time, 15 s after the device's.
-    QCOMPARE(vecLines.at(0).strCardNo, QString("A1B2C3D4"));
-    QCOMPARE(vecLines.at(0).strDeviceTime, QString("2026-01-15 13:00:15"));
-    QCOMPARE(vecLines.at(1).strCardNo, QString("B2C3D4E5"));
-    QCOMPARE(vecLines.at(1).strDeviceTime, QString("2026-01-15 13:00:25"));
-    QCOMPARE(vecLines.at(1).strDoorName, QString("Lobby/Main"));
-    QCOMPARE(vecLines.at(1).iEventType, int(ACS_EVENT_REMOTE_VERIFY_FAILED));
-    QCOMPARE(vecLines.at(1).strDescription,
+    const QVector<EventListInfo_t> vecLines = pPage->StoredEventLines();
+    QCOMPARE(vecLines.size(), 4);
+    const EventListInfo_t& stuRequestLine = vecLines.at(1);
+    const EventListInfo_t& stuFailed = vecLines.at(3);
+    QCOMPARE(stuRequestLine.iEventType, int(ACS_EVENT_IGNORE_REMOTE_VERIFICATION));
+    QCOMPARE(stuFailed.strDoorName, stuRequestLine.strDoorName);
+    QVERIFY(stuFailed.strDoorName.startsWith("Lobby/Main"));
+    QCOMPARE(stuFailed.iEventType, int(ACS_EVENT_REMOTE_VERIFY_FAILED));
+    QCOMPARE(stuFailed.strDescription,
              QString("Remote verification failed, console not authorized"));
+    console.DestroyPage();
+
+    // Each failure record is its own request's record, card type and camera channel included:
+    // only the code and the device time (15 s on) differ.
+    const std::vector<AcsEventDbRecord_t> vecSaved = console.Site()->LogicManager()->SavedRecords();
+    QCOMPARE(int(vecSaved.size()), 4);
+    const struct
+    {
+        const char* szCard;
+        int iCardType;
+        const char* szFailedTime;
+    } expected[] = {{"A1B2C3D4", 2, "2026-01-15 13:00:15"}, {"B2C3D4E5", 3, "2026-01-15 13:00:25"}};
+    for (int i = 0; i < 2; ++i) {
+        const AcsEventDbRecord_t& stuRequest = vecSaved.at(size_t(i));
+        const AcsEventDbRecord_t& stuFailure = vecSaved.at(size_t(i) + 2);
+        QCOMPARE(stuRequest.iEventType, int(ACS_EVENT_IGNORE_REMOTE_VERIFICATION));
+        QCOMPARE(stuFailure.iEventType, int(ACS_EVENT_REMOTE_VERIFY_FAILED));
+        QCOMPARE(stuRequest.strCardNo, std::string(expected[i].szCard));
+        QCOMPARE(stuFailure.strCardNo, stuRequest.strCardNo);
+        QCOMPARE(stuRequest.iCardType, expected[i].iCardType);
+        QCOMPARE(stuFailure.iCardType, stuRequest.iCardType);
+        QVERIFY(stuRequest.iChannelID != 0);
+        QCOMPARE(stuFailure.iChannelID, stuRequest.iChannelID);
+        QCOMPARE(stuFailure.strPersonID, stuRequest.strPersonID);
+        QCOMPARE(stuFailure.strPersonName, stuRequest.strPersonName);
+        QCOMPARE(stuFailure.iPersonType, stuRequest.iPersonType);
+        QCOMPARE(stuFailure.strSourceID, stuRequest.strSourceID);
+        QCOMPARE(stuFailure.iDirection, stuRequest.iDirection);
+        QCOMPARE(stuFailure.strEventTime, stuRequest.strEventTime);
+        QCOMPARE(stuFailure.strDeviceTime, std::string(expected[i].szFailedTime));
+    }
 }
 
 void TestEventPopup::pageOpenTracked_data()

@@ -161,7 +161,7 @@ void TestVerifyLoad::burst()
     });
 
     // 500 requests over 50 doors from two host threads: every tenth (n % 10 == 3) malformed,
-    // every tenth (n % 10 == 7) ended by the device right after it.
+    // every tenth (n % 10 == 7) followed by the device's end notice right after it.
     constexpr int k_iRequests = 500;
     QSet<QString> setWellFormed;
     std::vector<AlarmEvent_t> vecEvents[2];

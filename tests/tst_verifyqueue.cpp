@@ -60,8 +60,6 @@ struct Runner_t
             Note(queue.FinishOpen(queue.ShownID(), strArg == "sent"));
         } else if (strVerb == "close") {
             Note(queue.DismissAll());
-        } else if (strVerb == "end") {
-            queue.EndNotice(strArg);
         } else {
             QFAIL(qPrintable("unknown step " + strStep));
         }
@@ -101,6 +99,13 @@ void TestVerifyQueue::flow_data()
         << "arrive:A later:15 arrive:B"
         << "A:report"
         << "B 15s waiting=1";
+    // The timer's ticks can be late or lost (a busy loop, a modal run): the clock decides.
+    QTest::newRow("ticks lost: the next tick lapses it by the clock") << "arrive:A later:14 wait:1"
+                                                                      << "A:report"
+                                                                      << "hidden waiting=0";
+    QTest::newRow("ticks lost short of the time: counts on") << "arrive:A later:13 wait:1"
+                                                             << ""
+                                                             << "A 14s waiting=1";
     QTest::newRow("ok then next") << "arrive:A arrive:B ok"
                                   << "A:report"
                                   << "B 15s waiting=1";
@@ -129,12 +134,6 @@ void TestVerifyQueue::flow_data()
     QTest::newRow("a request after closing shows") << "arrive:A close arrive:B"
                                                    << "A:report"
                                                    << "B 15s waiting=1";
-    QTest::newRow("end notice of another door changes nothing") << "arrive:A end:B ok"
-                                                                << "A:report"
-                                                                << "hidden waiting=0";
-    QTest::newRow("end notice of its door, reported once") << "arrive:A end:A wait:15"
-                                                           << "A:report"
-                                                           << "hidden waiting=0";
     QTest::newRow("one door twice") << "arrive:A arrive:A ok open:sent"
                                     << "A:report A:open"
                                     << "hidden waiting=0";

@@ -327,6 +327,13 @@ private:
     int DirectionOfEvent(int64_t iUniqueID, int iNo, int64_t iChannelID, int iReaderNo);
     // The person of a card or user ID: name, type, card and direction word on the line.
     void FillPersonOfLine(EventListInfo_t& stuLine, const char* szCardNo, const QString& strUserID);
+    // The list line of an access event of a door as the intake makes it, with the event's text,
+    // level and person flag; false when the event makes none (an empty text).
+    bool MakeEventLine(const AlarmEvent_t& stuEvent, int64_t iUniqueID, int iNo, int iEventType,
+                       const QString& strText, int iLevel, bool bPersonEvent,
+                       EventListInfo_t& stuLine);
+    // The same for an event alone, without its effects on doors.
+    bool EventLineOf(const AlarmEvent_t& stuEvent, EventListInfo_t& stuLine);
 
     mutable kest::DMutex m_mutexMenuNode;
 
@@ -798,12 +805,12 @@ public:
     EventLinkVideo* GetEventLinkVideo() const { return m_pEventLinkVideo; }
 
 public slots:
-    // The failure line of an ignored request, made from the request itself.
+    // The failure line of an ignored request: a copy of that request's own line.
     void OnRemoteIgnoreRequest(const LinkEventInfo_t& stuInfo);
 
 private:
     void InitEventPopup();
-    // Takes no more requests (the page's shutdown starts with it).
+    // Takes no more requests and ends those it holds (the page's shutdown starts with it).
     void StopEventPopup();
     void DeleteEventPopup();
     EventLinkVideo* m_pEventLinkVideo = nullptr;

@@ -14,6 +14,11 @@ namespace {
 constexpr int k_iStatusEnded = 2;
 constexpr int k_iMaxCardType = 27;
 
+int NormalisedEventCode(int iEventType)
+{
+    return iEventType == ACS_EVENT_NO_GRANT_OTHER ? ACS_EVENT_NO_GRANT : iEventType;
+}
+
 } // namespace
 
 QString ACSMainControl::MenuNodeName() const
@@ -45,31 +50,13 @@ int ACSMainControl::OnACSEventOccur(const AlarmEvent_t& stuEvent)
     AcsEventPayload::ParseSourceID(baSourceID, iUniqueID, iNo);
     if (pDevices->GetDeviceType(iUniqueID) != DEVICE_TYPE_ACS)
         return 0;
-    const int iEventType =
-        stuEvent.iEventType == ACS_EVENT_NO_GRANT_OTHER ? ACS_EVENT_NO_GRANT : stuEvent.iEventType;
+    const int iEventType = NormalisedEventCode(stuEvent.iEventType);
     KEST_LOG(kest::LOG_LEVEL_INFO, "ACSMainControl::OnAlarmAccessNotify  szCameraId = %s",
              baSourceID.constData());
     const bool bEndedAlarm =
         iEventType == ACS_EVENT_CHASSIS_INTRUDED || iEventType == ACS_EVENT_CUT_LINE_ALARM;
     if (stuEvent.iStatus == k_iStatusEnded && !bEndedAlarm)
         return 0;
-
-    // The device sends its clock as an unsigned 32-bit count of seconds; an external alarm's
-    // time is taken as sent.
-    const qint64 iOffset =
-        iEventType == ACS_EVENT_EXTERNAL_ALARM ? 0 : QCommon::GetDeviceUTCTime(iUniqueID);
-    const qint64 iDeviceSecs = static_cast<qint64>(static_cast<uint32_t>(stuEvent.nUtcTime));
-    // Converted with the system zone's rules, its offset kept between transitions: the C
-    // library's local time looks the zone file up again on every call.
-    const QString strDeviceTime = EventRecords::LocalTimeText(iDeviceSecs + iOffset);
-    // The host's time to the whole second.
-    const QString strEventTime = EventRecords::LocalTimeText(stuEvent.dtEventTime);
-
-    const bool bAlarmInput =
-        iEventType == ACS_EVENT_EXTERNAL_ALARM || iEventType == ACS_EVENT_CUT_LINE_ALARM;
-    int64_t iChannelID = 0;
-    QString strName;
-    GetNameByUniqueID(iNo, iUniqueID, iChannelID, strName, bAlarmInput);
 
     const bool bStopped = IsMonitorStopped(iUniqueID);
     if (iEventType == ACS_EVENT_DOOR_OPEN || iEventType == ACS_EVENT_DOOR_CLOSE) {
@@ -99,6 +86,51 @@ int ACSMainControl::OnACSEventOccur(const AlarmEvent_t& stuEvent)
     }
 
     EventListInfo_t stuLine;
+    if (MakeEventLine(stuEvent, iUniqueID, iNo, iEventType, strText, iLevel, bPersonEvent, stuLine))
+        emit SignalLoadDoorEventInfo(stuLine);
+    return 0;
+}
+
+bool ACSMainControl::EventLineOf(const AlarmEvent_t& stuEvent, EventListInfo_t& stuLine)
+{
+    int64_t iUniqueID = 0;
+    int iNo = 0;
+    AcsEventPayload::ParseSourceID(stuEvent.strSourceID.toUtf8(), iUniqueID, iNo);
+    KorvLogic::IDeviceManager* pDevices = m_stuHost.m_pDeviceManager;
+    if (!pDevices || pDevices->GetDeviceType(iUniqueID) != DEVICE_TYPE_ACS)
+        return false;
+    const int iEventType = NormalisedEventCode(stuEvent.iEventType);
+    QString strText;
+    int iLevel = EVENT_LEVEL_ABNORMAL;
+    bool bPersonEvent = true;
+    GetEventInfoByType(iEventType, strText, iLevel, bPersonEvent,
+                       OpenCommandKindOf(iUniqueID, iNo));
+    return MakeEventLine(stuEvent, iUniqueID, iNo, iEventType, strText, iLevel, bPersonEvent,
+                         stuLine);
+}
+
+bool ACSMainControl::MakeEventLine(const AlarmEvent_t& stuEvent, int64_t iUniqueID, int iNo,
+                                   int iEventType, const QString& strText, int iLevel,
+                                   bool bPersonEvent, EventListInfo_t& stuLine)
+{
+    const QByteArray baSourceID = stuEvent.strSourceID.toUtf8();
+    // The device sends its clock as an unsigned 32-bit count of seconds; an external alarm's
+    // time is taken as sent.
+    const qint64 iOffset =
+        iEventType == ACS_EVENT_EXTERNAL_ALARM ? 0 : QCommon::GetDeviceUTCTime(iUniqueID);
+    const qint64 iDeviceSecs = static_cast<qint64>(static_cast<uint32_t>(stuEvent.nUtcTime));
+    // Converted with the system zone's rules, its offset kept between transitions: the C
+    // library's local time looks the zone file up again on every call.
+    const QString strDeviceTime = EventRecords::LocalTimeText(iDeviceSecs + iOffset);
+    // The host's time to the whole second.
+    const QString strEventTime = EventRecords::LocalTimeText(stuEvent.dtEventTime);
+
+    const bool bAlarmInput =
+        iEventType == ACS_EVENT_EXTERNAL_ALARM || iEventType == ACS_EVENT_CUT_LINE_ALARM;
+    int64_t iChannelID = 0;
+    QString strName;
+    GetNameByUniqueID(iNo, iUniqueID, iChannelID, strName, bAlarmInput);
+
     stuLine.iUniqueID = iUniqueID;
     stuLine.iChannelID = iChannelID;
     stuLine.iNo = iNo;
@@ -130,11 +162,8 @@ int ACSMainControl::OnACSEventOccur(const AlarmEvent_t& stuEvent)
 
     const bool bCardOnly = AcsEventPayload::IsCardOnlyCode(iEventType);
     const bool bCardPayload = AcsEventPayload::IsCardPayloadCode(iEventType);
-    if (!bCardOnly && !bCardPayload) {
-        if (!stuLine.strDescription.isEmpty())
-            emit SignalLoadDoorEventInfo(stuLine);
-        return 0;
-    }
+    if (!bCardOnly && !bCardPayload)
+        return !stuLine.strDescription.isEmpty();
     // A payload too short for a field gives that field empty.
     AcsRawEventData_t stuRaw;
     AcsEventPayload::Decode(stuEvent.baRawData, stuRaw);
@@ -152,9 +181,7 @@ int ACSMainControl::OnACSEventOccur(const AlarmEvent_t& stuEvent)
     }
     if (stuRaw.szCardNo[0] != '\0' || !strUserID.isEmpty())
         FillPersonOfLine(stuLine, stuRaw.szCardNo, strUserID);
-    if (!stuLine.strDescription.isEmpty())
-        emit SignalLoadDoorEventInfo(stuLine);
-    return 0;
+    return !stuLine.strDescription.isEmpty();
 }
 
 void ACSMainControl::LinkAlarmDoorModes(const AlarmEvent_t& stuEvent)

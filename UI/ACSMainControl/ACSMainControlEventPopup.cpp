@@ -17,8 +17,9 @@ void ACSMainControl::InitEventPopup()
 
 void ACSMainControl::StopEventPopup()
 {
+    // Its reports are queued to the page, which takes them before its last hand-over.
     if (m_pEventLinkVideo)
-        m_pEventLinkVideo->Uninit();
+        m_pEventLinkVideo->Shutdown();
 }
 
 void ACSMainControl::DeleteEventPopup()
@@ -29,23 +30,14 @@ void ACSMainControl::DeleteEventPopup()
 
 void ACSMainControl::OnRemoteIgnoreRequest(const LinkEventInfo_t& stuInfo)
 {
-    // The request itself, not the newest list line of its door: two requests at one door each
-    // keep their own card, and a line pushed out of the list or hidden by the lock still counts.
-    // The request's own line may still wait in the hand-over: it goes first.
+    // The request's own line, made again from the request as the intake made it, not the newest
+    // list line of its door: two requests at one door each keep their own card, and a line
+    // pushed out of the list or hidden by the lock still counts. That line may still wait in
+    // the hand-over: it goes first.
     FinishHandOver();
-    EventListInfo_t stuRequest;
-    stuRequest.iUniqueID = stuInfo.iUniqueID;
-    stuRequest.iNo = stuInfo.iNo;
-    QString strName;
-    EventRecords::NameByUniqueID(m_stuHost.m_pDeviceManager, stuInfo.iNo, stuInfo.iUniqueID,
-                                 stuRequest.iChannelID, strName, false);
-    stuRequest.iEventType = ACS_EVENT_IGNORE_REMOTE_VERIFICATION;
-    stuRequest.nPersonCode = stuInfo.nPersonCode;
-    stuRequest.strEventTime = EventRecords::LocalTimeText(stuInfo.dtArrival);
-    stuRequest.strDeviceTime = stuInfo.strEventTime;
-    stuRequest.strDoorName = stuInfo.strDoorName;
-    stuRequest.strCardNo = stuInfo.strCardNo;
-    stuRequest.strSourceID = stuInfo.strRecordKey.toStdString();
-    EventListInfo_t stuLine = EventListRules::RemoteVerifyFailedLine(stuRequest);
+    EventListInfo_t stuRequestLine;
+    if (!EventLineOf(stuInfo.stuRequest, stuRequestLine))
+        return;
+    EventListInfo_t stuLine = EventListRules::RemoteVerifyFailedLine(stuRequestLine);
     emit SignalLoadDoorEventInfo(stuLine);
 }

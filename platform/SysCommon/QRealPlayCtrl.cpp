@@ -2,6 +2,7 @@
 
 #include "KorvModel/GroupTreeModel.h"
 #include "SysCommon/QEmapView.h"
+#include "SysCommon/QSystem.h"
 #include "UICommonMdl/QCommon.h"
 
 #include <QApplication>
@@ -376,6 +377,23 @@ QVideoWindow* QVideoPlayDlg::Window(int iWnd) const
     return m_vecWindows.value(iWnd, nullptr);
 }
 
+void QVideoPlayDlg::SetEnlargeOnDoubleClick(bool bOn)
+{
+    m_bEnlargeOnDoubleClick = bOn;
+    m_pCtrl->Log(QStringLiteral("SetEnlargeOnDoubleClick(%1)").arg(bOn ? "true" : "false"));
+}
+
+int QRealPlayFunction::ReadSplitInfoFromXML()
+{
+    m_pCtrl->Log(QStringLiteral("ReadSplitInfoFromXML()"));
+    QSystem* pSystem = QSystem::GetInstance();
+    int aiCodes[3] = {pSystem->iLikeSplit1, pSystem->iLikeSplit2, pSystem->iLikeSplit3};
+    if (!pSystem->ReadSavedLikeSplits(aiCodes))
+        return -1;
+    m_vecLikeSplits = {aiCodes[0], aiCodes[1], aiCodes[2]};
+    return 0;
+}
+
 void QVideoPlayDlg::ShowSingleWindow(int iWnd)
 {
     m_iSingleWnd = iWnd >= 0 && iWnd < m_pCtrl->GetSmartWndSplitNum() ? iWnd : -1;
@@ -445,10 +463,12 @@ QRealPlayCtrl::QRealPlayCtrl(QWidget* parent)
     m_stuSplit = SplitLayout::MakeForCount(1);
     m_pVideoPlayDlg = new QVideoPlayDlg(this, this);
     m_pVideoPlayDlg->Relayout();
+    m_pRealPlayFunction = new QRealPlayFunction(this);
 }
 
 QRealPlayCtrl::~QRealPlayCtrl()
 {
+    delete m_pRealPlayFunction;
     QFrameClock::Instance().Detach(this);
 }
 
@@ -482,6 +502,12 @@ void QRealPlayCtrl::SetListener(IPlayCtrlListener* pListener)
 void QRealPlayCtrl::RemoveListener(IPlayCtrlListener* pListener)
 {
     m_vecListeners.removeAll(pListener);
+}
+
+void QRealPlayCtrl::SetAutoOpenSound(bool bOn)
+{
+    m_bAutoOpenSound = bOn;
+    Log(QStringLiteral("SetAutoOpenSound(%1)").arg(bOn ? "true" : "false"));
 }
 
 void QRealPlayCtrl::Log(const QString& strLine)
@@ -941,7 +967,8 @@ void QRealPlayCtrl::DoubleClickWnd(int iWnd)
 {
     if (!IsShown(iWnd))
         return;
-    m_pVideoPlayDlg->ShowSingleWindow(m_pVideoPlayDlg->IsMultiWindowStatus() ? iWnd : -1);
+    if (m_pVideoPlayDlg->EnlargesOnDoubleClick())
+        m_pVideoPlayDlg->ShowSingleWindow(m_pVideoPlayDlg->IsMultiWindowStatus() ? iWnd : -1);
     for (IPlayCtrlListener* pListener : ListenersNow())
         pListener->OnDbClickWnd(iWnd);
 }

@@ -139,6 +139,9 @@ public:
     int SingleWindow() const { return m_iSingleWnd; }
     void Relayout();
     QVideoWindow* Window(int iWnd) const;
+    // Whether a double click on a window enlarges it (and a second one brings the split back).
+    void SetEnlargeOnDoubleClick(bool bOn);
+    bool EnlargesOnDoubleClick() const { return m_bEnlargeOnDoubleClick; }
 
 signals:
     void sgnKeyPressed(QKeyEvent* pEvent);
@@ -153,6 +156,24 @@ private:
     QRealPlayCtrl* m_pCtrl;
     QVector<QVideoWindow*> m_vecWindows;
     int m_iSingleWnd = -1;
+    bool m_bEnlargeOnDoubleClick = true;
+};
+
+// The grid's split functions: the split layouts the host has saved.
+class QRealPlayFunction
+{
+public:
+    explicit QRealPlayFunction(QRealPlayCtrl* pCtrl) : m_pCtrl(pCtrl) {}
+
+    // Reads the saved split layouts: the remembered splits of the host's settings file
+    // (QSystem). 0, or -1 when there is no such file (what was read before stays).
+    int ReadSplitInfoFromXML();
+    // Layout codes of the remembered splits, in order; empty until read.
+    QVector<int> SavedLikeSplits() const { return m_vecLikeSplits; }
+
+private:
+    QRealPlayCtrl* m_pCtrl;
+    QVector<int> m_vecLikeSplits;
 };
 
 // The host's video grid of up to 64 windows. Live windows show a moving test picture (channel,
@@ -285,10 +306,14 @@ public:
 
     // When set, opening a video switches its first sound channel on; the console clears it.
     bool m_bAutoOpenSound = true;
+    void SetAutoOpenSound(bool bOn);
     // When set, tree nodes may be dropped on a window; the console sets it.
     bool m_bAcceptDrop = false;
-    // The play dialog holding the windows, whose key presses the console follows.
+    // The play dialog holding the windows (the window area), whose key presses the console
+    // follows.
     QVideoPlayDlg* m_pVideoPlayDlg = nullptr;
+    // The split functions, owned by the grid.
+    QRealPlayFunction* m_pRealPlayFunction = nullptr;
 
 signals:
     void sgnKeyPressed(QKeyEvent* pEvent);
@@ -303,6 +328,7 @@ protected:
 private:
     friend class QVideoWindow;
     friend class QVideoPlayDlg;
+    friend class QRealPlayFunction;
     friend class QFrameClock;
     void Log(const QString& strLine);
     bool IsShown(int iWnd) const { return iWnd >= 0 && iWnd < GetSmartWndSplitNum(); }

@@ -40,6 +40,31 @@ bool QSystem::WriteACSConfig()
     return settings.status() == QSettings::NoError;
 }
 
+namespace {
+
+void ReadInt(const QSettings& settings, const char* szKey, int& iField)
+{
+    bool bOk = false;
+    const int iValue = settings.value(QLatin1String(szKey)).toInt(&bOk);
+    if (bOk)
+        iField = iValue;
+}
+
+} // namespace
+
+bool QSystem::ReadSavedLikeSplits(int (&aiCodes)[3]) const
+{
+    const QString strFile = ConfigFile();
+    if (!QFileInfo::exists(strFile))
+        return false;
+    QSettings settings(strFile, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("ACS"));
+    ReadInt(settings, "LikeSplit1", aiCodes[0]);
+    ReadInt(settings, "LikeSplit2", aiCodes[1]);
+    ReadInt(settings, "LikeSplit3", aiCodes[2]);
+    return settings.status() == QSettings::NoError;
+}
+
 bool QSystem::ReadACSConfig()
 {
     const QString strFile = ConfigFile();
@@ -48,10 +73,7 @@ bool QSystem::ReadACSConfig()
     QSettings settings(strFile, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("ACS"));
     const auto readInt = [&settings](const char* szKey, int& iField) {
-        bool bOk = false;
-        const int iValue = settings.value(QLatin1String(szKey)).toInt(&bOk);
-        if (bOk)
-            iField = iValue;
+        ReadInt(settings, szKey, iField);
     };
     readInt("SnapPicFormat", iSnapPicFormat);
     readInt("AssistStreamSplitNum", iAssistStreamSplitNum);

@@ -36,6 +36,9 @@ public:
     bool WriteACSConfig();
     // Reads them back; fields the file lacks keep their values. False when there is no file.
     bool ReadACSConfig();
+    // The layout codes of the three remembered splits as the file holds them, each kept where
+    // the file lacks it; false when there is no file.
+    bool ReadSavedLikeSplits(int (&aiCodes)[3]) const;
     int WriteCount() const { return m_iWrites; }
     // The settings file; "<config location>/ACSConfig.ini" unless set.
     void SetConfigFile(const QString& strPath) { m_strConfigFile = strPath; }

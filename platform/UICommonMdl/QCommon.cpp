@@ -179,6 +179,32 @@ void SetDeviceManager(KorvLogic::IDeviceManager* pDevices)
     g_pDevices = pDevices;
 }
 
+namespace {
+
+// The names of a device and, with a unit type of 0 or more, of its channel.
+void NamesOf(int64_t iDeviceID, int iUnitType, int iChannel, std::string& strDeviceName,
+             std::string& strChannelName)
+{
+    strDeviceName.clear();
+    strChannelName.clear();
+    std::lock_guard<std::mutex> lock(g_mutexDevices);
+    if (!g_pDevices)
+        return;
+    KorvLogic::IDevice* pDevice = g_pDevices->GetDevice(iDeviceID);
+    if (!pDevice)
+        return;
+    strDeviceName = pDevice->GetDeviceName() ? pDevice->GetDeviceName() : "";
+    KorvLogic::IChannel* pChannel =
+        iUnitType >= 0 ? pDevice->GetChannel(iUnitType, iChannel) : nullptr;
+    if (pChannel) {
+        strChannelName = pChannel->GetChannelName() ? pChannel->GetChannelName() : "";
+        pChannel->Release();
+    }
+    pDevice->Release();
+}
+
+} // namespace
+
 void GetDeviceNameAndChannelName(const std::string& strChannelID, std::string& strDeviceName,
                                  std::string& strChannelName)
 {
@@ -187,20 +213,24 @@ void GetDeviceNameAndChannelName(const std::string& strChannelID, std::string& s
     ChannelFields_t stuFields;
     if (!ReadChannelID(strChannelID.c_str(), stuFields))
         return;
-    std::lock_guard<std::mutex> lock(g_mutexDevices);
-    if (!g_pDevices)
-        return;
-    KorvLogic::IDevice* pDevice = g_pDevices->GetDevice(static_cast<int64_t>(stuFields.iDevice));
-    if (!pDevice)
-        return;
-    strDeviceName = pDevice->GetDeviceName() ? pDevice->GetDeviceName() : "";
-    KorvLogic::IChannel* pChannel = pDevice->GetChannel(static_cast<int>(stuFields.iUnitType),
-                                                        static_cast<int>(stuFields.iChannel));
-    if (pChannel) {
-        strChannelName = pChannel->GetChannelName() ? pChannel->GetChannelName() : "";
-        pChannel->Release();
-    }
-    pDevice->Release();
+    NamesOf(static_cast<int64_t>(stuFields.iDevice), static_cast<int>(stuFields.iUnitType),
+            static_cast<int>(stuFields.iChannel), strDeviceName, strChannelName);
+}
+
+std::string GetDeviceName(int64_t iDeviceID)
+{
+    std::string strDevice;
+    std::string strChannel;
+    NamesOf(iDeviceID, -1, 0, strDevice, strChannel);
+    return strDevice;
+}
+
+std::string GetChannelName(int64_t iDeviceID, int iChannel, int iUnitType, int /*iReserved*/)
+{
+    std::string strDevice;
+    std::string strChannel;
+    NamesOf(iDeviceID, iUnitType, iChannel, strDevice, strChannel);
+    return strChannel;
 }
 
 } // namespace QCommon

@@ -60,6 +60,10 @@ public:
 // host runs; both left empty when the identifier does not parse or names nothing known.
 void GetDeviceNameAndChannelName(const std::string& strChannelID, std::string& strDeviceName,
                                  std::string& strChannelName);
+// The name of a device, and of one of its channels (unit type and number); empty for one the
+// device manager does not know. The last argument is reserved (-1).
+std::string GetDeviceName(int64_t iDeviceID);
+std::string GetChannelName(int64_t iDeviceID, int iChannel, int iUnitType, int iReserved);
 // Host side: the device manager those names come from (null: none).
 void SetDeviceManager(KorvLogic::IDeviceManager* pDevices);
 

@@ -13,6 +13,7 @@
 #include "ui_EventLinkVideo.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -78,7 +79,9 @@ void EventLinkVideo::InitUi()
     pCtrl->SetPlaybackModule(stuHost.m_pPlaybackComponent);
     pCtrl->SetQueryModule(stuHost.m_pQueryComponent);
     pCtrl->SetIvsDrawModule(stuHost.m_pIvsDrawComponent);
-    pCtrl->m_bAutoOpenSound = false;
+    pCtrl->m_pVideoPlayDlg->SetEnlargeOnDoubleClick(false);
+    pCtrl->m_pRealPlayFunction->ReadSplitInfoFromXML();
+    pCtrl->SetAutoOpenSound(false);
 
     m_pEventTimer = new QTimer(this);
     m_pEventTimer->start(20);
@@ -131,6 +134,15 @@ int EventLinkVideo::Uninit()
     return 0;
 }
 
+void EventLinkVideo::Shutdown()
+{
+    if (m_pAlarmEventManager)
+        m_pAlarmEventManager->RemoveListener(this);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    Uninit();
+    OnClose();
+}
+
 void EventLinkVideo::showEvent(QShowEvent* pEvent)
 {
     QWidget* pParent = parentWidget();
@@ -174,32 +186,35 @@ void EventLinkVideo::OnDealWithEventOccur(const AlarmEvent_t& stuEvent)
     if (pDevices->GetDeviceType(iUniqueID) != DEVICE_TYPE_ACS)
         return;
     m_stCurEvent = stuEvent;
-    if (stuEvent.iStatus == 2) {
-        m_queue.EndNotice(stuEvent.strSourceID);
+    // The device's end of a request changes nothing on screen: the entry is still answered or
+    // lapses, and is reported then, once.
+    if (stuEvent.iStatus == 2)
         return;
-    }
     if (!m_queue.Shown())
         emit SignalCloseVideo();
     LinkEventInfo_t stuInfo;
     if (!BuildEntry(stuEvent, iUniqueID, iNo, stuInfo))
         return;
-    pDevices->SetDeviceFlag(iUniqueID, 1);
+    // Past the cap a request costs neither a layout nor the device's flag.
     const bool bLaidOut = m_queue.WaitingCount() < k_iMaxLaidOut;
+    if (bLaidOut)
+        pDevices->SetDeviceFlag(iUniqueID, 1);
     const LinkLayout_t stuLayout = bLaidOut ? RequestLayout(stuEvent.strSourceID) : LinkLayout_t();
-    Carry(m_queue.Admit(stuInfo, bLaidOut ? &stuLayout : nullptr, stuEvent));
+    Carry(m_queue.Admit(stuInfo, bLaidOut ? &stuLayout : nullptr));
 }
 
 bool EventLinkVideo::BuildEntry(const AlarmEvent_t& stuEvent, int64_t iUniqueID, int iNo,
                                 LinkEventInfo_t& stuInfo)
 {
+    stuInfo.stuRequest = stuEvent;
     stuInfo.strRecordKey = stuEvent.strSourceID;
     stuInfo.iUniqueID = iUniqueID;
     stuInfo.iNo = iNo;
     stuInfo.iEventType = ACS_EVENT_IGNORE_REMOTE_VERIFICATION;
-    // The console's own naming, so that its lines and the pop-up's agree.
-    int64_t iChannelID = 0;
-    EventRecords::NameByUniqueID(g_HostManagerTable.m_pDeviceManager, iNo, iUniqueID, iChannelID,
-                                 stuInfo.strDoorName, false);
+    // A door channel the device manager does not know leaves its name empty after the "/".
+    stuInfo.strDoorName =
+        QString::fromStdString(QCommon::GetDeviceName(iUniqueID)) + QLatin1Char('/') +
+        QString::fromStdString(QCommon::GetChannelName(iUniqueID, iNo, UNIT_TYPE_DOOR, -1));
     // The device sends the UTC instant: shown in local time, summer time included.
     stuInfo.strEventTime =
         EventRecords::LocalTimeText(static_cast<qint64>(static_cast<uint32_t>(stuEvent.nUtcTime)));
@@ -239,7 +254,6 @@ void EventLinkVideo::FillPerson(const QByteArray& baRawData, LinkEventInfo_t& st
     _PERSON stuPerson;
     if (nCode == 0 || !pUsers->GetPersonByID(nCode, stuPerson))
         return;
-    stuInfo.nPersonCode = nCode;
     if (!stuPerson.strCardNo.isEmpty() && stuPerson.strCardNo != strCard)
         stuInfo.strCardNo = stuPerson.strCardNo;
     stuInfo.strJobNum = stuPerson.strPersonID;
@@ -305,9 +319,9 @@ void EventLinkVideo::ShowEntry(const VerifyQueue::Entry_t& stuEntry)
     StartCountdown();
     m_bManualVideo = false;
     // The scheme's layout is for the request on display; one past the cap gets none.
-    m_stCurEvent = stuEntry.stuEvent;
+    m_stCurEvent = stuEntry.stuInfo.stuRequest;
     if (stuEntry.pLayout)
-        ApplySchemeLayout(stuEntry.stuEvent);
+        ApplySchemeLayout(m_stCurEvent);
     QTimer::singleShot(100, this, SLOT(OnBnClickedOpenLinkVideo()));
 }
 

@@ -39,6 +39,9 @@ public:
     int Init(QSharedPointer<AlarmEventManager> pAlarmEventManager,
              QSharedPointer<AlarmSchemeManager> pAlarmSchemeManager);
     int Uninit();
+    // Takes no more requests and ends every one it holds, those already on their way to the GUI
+    // thread included, each reported ignored: nothing waiting is lost when the console goes.
+    void Shutdown();
 
     // Alarm events (the alarm-event manager's thread).
     int OnACSEventOccur(const AlarmEvent_t& stuEvent) override;

@@ -27,8 +27,8 @@ struct LinkEventInfo_t
     QString strPicture;
     QString strEventText;
     bool bRemote = false;
-    // The person found for the request, 0 when none; the console's record names it.
-    uint32_t nPersonCode = 0;
+    // The request as the host sent it: the console's failure line copies that request's line.
+    AlarmEvent_t stuRequest;
 };
 Q_DECLARE_METATYPE(LinkEventInfo_t)
 

@@ -6,14 +6,12 @@
 VerifyQueue::VerifyQueue(Clock fnClock) : m_fnClock(std::move(fnClock)) {}
 
 VerifyQueue::Outcomes_t VerifyQueue::Admit(const LinkEventInfo_t& stuInfo,
-                                           const LinkLayout_t* pLayout,
-                                           const AlarmEvent_t& stuEvent)
+                                           const LinkLayout_t* pLayout)
 {
     Entry_t stuEntry;
     stuEntry.iID = m_iNextID++;
     stuEntry.stuInfo = stuInfo;
     stuEntry.iArrivalMs = m_fnClock();
-    stuEntry.stuEvent = stuEvent;
     if (pLayout)
         stuEntry.pLayout = std::make_shared<const LinkLayout_t>(*pLayout);
     Outcomes_t vecOut;
@@ -22,17 +20,6 @@ VerifyQueue::Outcomes_t VerifyQueue::Admit(const LinkEventInfo_t& stuInfo,
     if (!m_bShowing)
         Advance(vecOut);
     return vecOut;
-}
-
-bool VerifyQueue::EndNotice(const QString& strSourceID)
-{
-    for (Entry_t& stuEntry : m_dequeWaiting) {
-        if (!stuEntry.bEndedByDevice && stuEntry.stuInfo.strRecordKey == strSourceID) {
-            stuEntry.bEndedByDevice = true;
-            return true;
-        }
-    }
-    return false;
 }
 
 VerifyQueue::Outcomes_t VerifyQueue::Tick()

@@ -30,8 +30,6 @@ public:
         // The video layout of the request; none past the cap. Shared: entries are copied into
         // every outcome.
         std::shared_ptr<const LinkLayout_t> pLayout;
-        bool bEndedByDevice = false;
-        AlarmEvent_t stuEvent; // the request as the host sent it
     };
 
     enum Outcome_e
@@ -49,11 +47,7 @@ public:
     using Outcomes_t = std::vector<Outcome_t>;
 
     // Takes a request in; it comes up at once when nothing is shown.
-    Outcomes_t Admit(const LinkEventInfo_t& stuInfo, const LinkLayout_t* pLayout,
-                     const AlarmEvent_t& stuEvent = AlarmEvent_t());
-    // The device ended its request: marks the oldest open request from that source; false
-    // when there is none.
-    bool EndNotice(const QString& strSourceID);
+    Outcomes_t Admit(const LinkEventInfo_t& stuInfo, const LinkLayout_t* pLayout);
     // One second of the countdown; at 0 the entry on display lapses.
     Outcomes_t Tick();
     // OK: the entry on display is ignored.
