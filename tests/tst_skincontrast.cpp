@@ -260,35 +260,6 @@ QStringList CheckWindow(QWidget* pWindow, const QString& strName, int* pnTexts)
     return listFailures;
 }
 
-// Runs the script's steps inside whatever loop opens (a modal run, a menu's, the test's own)
-// until they are done; a watchdog ends every modal run and menu left after a while.
-bool RunSteps(ScriptRunner& script, const std::function<void()>& fnOpen)
-{
-    bool bTimedOut = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&bTimedOut] {
-        bTimedOut = true;
-        for (LumGUI::LumMessageBox* pBox : LumGUI::LumMessageBox::OpenBoxes())
-            pBox->Click(LumGUI::LumMessageBox::BUTTON_CANCEL);
-        while (QWidget* pPopup = QApplication::activePopupWidget())
-            pPopup->close();
-        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-            if (auto* pEventPopup = qobject_cast<EventLinkVideo*>(pWidget))
-                pEventPopup->OnClose();
-            else if (auto* pDialog = qobject_cast<QDialog*>(pWidget))
-                pDialog->reject();
-        }
-    });
-    watchdog.start(20000);
-    script.Start();
-    if (fnOpen)
-        fnOpen();
-    while (!bTimedOut && !script.Done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return !bTimedOut;
-}
-
 bool Exposed(QWidget* pWidget)
 {
     return pWidget && pWidget->isVisible() && pWidget->windowHandle() &&
@@ -432,44 +403,105 @@ void TestSkinContrast::windows()
     const auto activePopup = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
     const auto closeMenu = [](QWidget* p) { p->close(); };
 
+    // The first step opens the window; those after it run inside its modal run or menu loop.
     ScriptRunner script;
-    bool bFinished = false;
+    std::unique_ptr<ConsoleFixture> pConsole;
+    std::unique_ptr<TreeMenuTest::Console> pMenuConsole;
+    std::unique_ptr<PopupFixture> pPopupFixture;
+    ACSMainControl* pPage = nullptr;
     if (eWindow == WND_CARD_DIALOG || eWindow == WND_FACE_DIALOG || eWindow == WND_POPUP) {
         // The pop-up's person and camera come from its own small site, the rest from the demo.
-        const std::unique_ptr<ConsoleFixture> pConsole =
-            eWindow == WND_POPUP ? std::make_unique<ConsoleFixture>(k_popupSite)
-                                 : std::make_unique<ConsoleFixture>();
-        ConsoleFixture& console = *pConsole;
-        ACSMainControl* pPage = console.BuildPage();
-        pPage->resize(1200, 800);
-        if (eWindow == WND_CARD_DIALOG) {
-            const auto send = [pPage](const char* szUser, const char* szName, const char* szCard,
-                                      int iType) {
-                QMetaObject::invokeMethod(
-                    pPage, "SignalDrawCardInfomation", Q_ARG(QString, QString::fromLatin1(szUser)),
-                    Q_ARG(QString, QString::fromUtf8(szName)),
-                    Q_ARG(QString, QString::fromLatin1(szCard)), Q_ARG(QString, QString()),
-                    Q_ARG(int, iType), Q_ARG(int, 1),
-                    Q_ARG(QList<QString>, (QList<QString>{"f1", QString(), QString()})),
-                    Q_ARG(QString, QStringLiteral("ID-1")));
-            };
-            DrawCardInfo* pDialog = pPage->GetDrawCardInfo();
-            script.Do([=] {
-                send("P0002", "Ben Carter", "A1B2C3D5", 1);
-                send("P0003", "Chloé Dubois", "A1B2C3D6", 255);
-            });
-            check(
-                script,
-                [pDialog]() -> QWidget* {
-                    return pDialog && pDialog->Model()->rowCount() == 3 ? pDialog : nullptr;
-                },
-                [](QWidget* p) { static_cast<DrawCardInfo*>(p)->OnClose(); });
-            bFinished = RunSteps(script, [&] { send("P0001", "Alice Morgan", "A1B2C3D4", 0); });
-        } else if (eWindow == WND_FACE_DIALOG) {
-            Sim::SimUserDataManager* pUsers = console.Site()->UserDataManager();
-            pUsers->InsertFaceDataToDB(pUsers->GetPersonCode(QStringLiteral("P0002")),
-                                       QStringLiteral("stored face"));
-            DrawUserFaceDataInfo* pDialog = pPage->GetDrawUserFaceDataInfo();
+        pConsole = eWindow == WND_POPUP ? std::make_unique<ConsoleFixture>(k_popupSite)
+                                        : std::make_unique<ConsoleFixture>();
+        pPage = pConsole->BuildPage();
+    } else {
+        pMenuConsole = std::make_unique<TreeMenuTest::Console>();
+        pPage = pMenuConsole->pPage;
+    }
+    pPage->resize(1200, 800);
+
+    switch (eWindow) {
+    case WND_DEVICE_DETAILS:
+        script.Do([pPage] { pPage->ShowDeviceDetail(1); });
+        check(
+            script, [] { return TopLevel<DeviceDetailedInfo>(); },
+            [](QWidget* p) { static_cast<QDialog*>(p)->reject(); });
+        break;
+    case WND_NEW_GROUP:
+    case WND_NEW_REGION:
+        script.Do([pPage, eWindow] {
+            if (eWindow == WND_NEW_GROUP)
+                pPage->NewGroup(-1);
+            else
+                pPage->NewRegion(-1);
+        });
+        script.Wait([] { return Exposed(TopLevel<UICommonMdl::TarnAddGroup>()); });
+        script.Do([] { TopLevel<UICommonMdl::TarnAddGroup>()->SetName("North wing"); });
+        check(
+            script, [] { return TopLevel<UICommonMdl::TarnAddGroup>(); },
+            [](QWidget* p) { static_cast<UICommonMdl::TarnAddGroup*>(p)->ClickCancel(); });
+        break;
+    case WND_BOX_DELETE_MAP:
+        script.Do([pPage] {
+            pPage->OnEmapMenuAction(1, TreeMenuRules::MENU_EMAP_DELETE, QModelIndex());
+        });
+        check(script, modalBox, cancelBox);
+        break;
+    case WND_BOX_GROUP_NOT_EMPTY:
+        script.Do([pPage] { pPage->DeleteGroup(1); });
+        check(script, modalBox, cancelBox);
+        break;
+    case WND_BOX_NEW_GROUP_FAILED:
+        script.Do([pPage] { pPage->OnSignalCreactGroup(false); });
+        check(script, modalBox, cancelBox);
+        break;
+    case WND_BOX_SELECT_DOOR:
+        script.Do([pPage] { pPage->OnAlwaysOpen(); });
+        check(script, modalBox, cancelBox);
+        break;
+    case WND_BOX_DOOR_MODE:
+        pMenuConsole->Node(false, TREE_NODE_CHANNEL, 1601)->setCheckState(Qt::Checked);
+        script.Do([pPage] { pPage->OnAlwaysOpen(); });
+        check(script, modalBox, cancelBox);
+        break;
+    case WND_BOX_CLOSE_ALL_VIDEO:
+        pPage->OpenVideoInWnd("3$1$0$1", 0);
+        script.Do([pPage] { pPage->CloseAllVideo(); });
+        check(script, modalBox, cancelBox);
+        break;
+    case WND_CARD_DIALOG: {
+        const auto send = [pPage](const char* szUser, const char* szName, const char* szCard,
+                                  int iType) {
+            QMetaObject::invokeMethod(
+                pPage, "SignalDrawCardInfomation", Q_ARG(QString, QString::fromLatin1(szUser)),
+                Q_ARG(QString, QString::fromUtf8(szName)),
+                Q_ARG(QString, QString::fromLatin1(szCard)), Q_ARG(QString, QString()),
+                Q_ARG(int, iType), Q_ARG(int, 1),
+                Q_ARG(QList<QString>, (QList<QString>{"f1", QString(), QString()})),
+                Q_ARG(QString, QStringLiteral("ID-1")));
+        };
+        // The first record opens the dialog; the others arrive while it runs.
+        script.Do([=] { send("P0001", "Alice Morgan", "A1B2C3D4", 0); });
+        script.Do([=] {
+            send("P0002", "Ben Carter", "A1B2C3D5", 1);
+            send("P0003", "Chloé Dubois", "A1B2C3D6", 255);
+        });
+        DrawCardInfo* pDialog = pPage->GetDrawCardInfo();
+        check(
+            script,
+            [pDialog]() -> QWidget* {
+                return pDialog && pDialog->Model()->rowCount() == 3 ? pDialog : nullptr;
+            },
+            [](QWidget* p) { static_cast<DrawCardInfo*>(p)->OnClose(); });
+        break;
+    }
+    case WND_FACE_DIALOG: {
+        // The second person's face is stored already: a marked row.
+        Sim::SimUserDataManager* pUsers = pConsole->Site()->UserDataManager();
+        pUsers->InsertFaceDataToDB(pUsers->GetPersonCode(QStringLiteral("P0002")),
+                                   QStringLiteral("stored face"));
+        DrawUserFaceDataInfo* pDialog = pPage->GetDrawUserFaceDataInfo();
+        script.Do([pDialog] {
             for (const char* szUser : {"P0001", "P0002", "P0003"}) {
                 DrawFaceRecord_t stuRecord;
                 stuRecord.strJobNum = QString::fromLatin1(szUser);
@@ -477,89 +509,36 @@ void TestSkinContrast::windows()
                 pDialog->SetCurrentFaceRecord(stuRecord);
                 pDialog->AddFaceRow();
             }
-            check(
-                script, [pDialog]() -> QWidget* { return pDialog; },
-                [](QWidget* p) { static_cast<DrawUserFaceDataInfo*>(p)->OnClose(); });
-            bFinished = RunSteps(script, [pDialog] {
-                pDialog->show();
-                pDialog->SetWaiting(false);
-            });
-        } else {
-            PopupFixture popup(false);
-            popup.Attach(pPage->GetEventLinkVideo(), false);
-            EventLinkVideo* pPopup = pPage->GetEventLinkVideo();
-            check(
-                script, [pPopup]() -> QWidget* { return pPopup; },
-                [](QWidget* p) { static_cast<EventLinkVideo*>(p)->OnClose(); });
-            bFinished = RunSteps(script, [&] { popup.Take(PopupFixture::Request(1)); });
-        }
-    } else {
-        TreeMenuTest::Console console;
-        ACSMainControl* pPage = console.pPage;
-        std::function<void()> fnOpen;
-        switch (eWindow) {
-        case WND_DEVICE_DETAILS:
-            check(
-                script, [] { return TopLevel<DeviceDetailedInfo>(); },
-                [](QWidget* p) { static_cast<QDialog*>(p)->reject(); });
-            fnOpen = [pPage] { pPage->ShowDeviceDetail(1); };
-            break;
-        case WND_NEW_GROUP:
-        case WND_NEW_REGION:
-            script.Wait([] { return Exposed(TopLevel<UICommonMdl::TarnAddGroup>()); });
-            script.Do([] { TopLevel<UICommonMdl::TarnAddGroup>()->SetName("North wing"); });
-            check(
-                script, [] { return TopLevel<UICommonMdl::TarnAddGroup>(); },
-                [](QWidget* p) { static_cast<UICommonMdl::TarnAddGroup*>(p)->ClickCancel(); });
-            fnOpen = [pPage, eWindow] {
-                if (eWindow == WND_NEW_GROUP)
-                    pPage->NewGroup(-1);
-                else
-                    pPage->NewRegion(-1);
-            };
-            break;
-        case WND_BOX_DELETE_MAP:
-            check(script, modalBox, cancelBox);
-            fnOpen = [pPage] {
-                pPage->OnEmapMenuAction(1, TreeMenuRules::MENU_EMAP_DELETE, QModelIndex());
-            };
-            break;
-        case WND_BOX_GROUP_NOT_EMPTY:
-            check(script, modalBox, cancelBox);
-            fnOpen = [pPage] { pPage->DeleteGroup(1); };
-            break;
-        case WND_BOX_NEW_GROUP_FAILED:
-            check(script, modalBox, cancelBox);
-            fnOpen = [pPage] { pPage->OnSignalCreactGroup(false); };
-            break;
-        case WND_BOX_SELECT_DOOR:
-            check(script, modalBox, cancelBox);
-            fnOpen = [pPage] { pPage->OnAlwaysOpen(); };
-            break;
-        case WND_BOX_DOOR_MODE:
-            console.Node(false, TREE_NODE_CHANNEL, 1601)->setCheckState(Qt::Checked);
-            check(script, modalBox, cancelBox);
-            fnOpen = [pPage] { pPage->OnAlwaysOpen(); };
-            break;
-        case WND_BOX_CLOSE_ALL_VIDEO:
-            pPage->OpenVideoInWnd("3$1$0$1", 0);
-            check(script, modalBox, cancelBox);
-            fnOpen = [pPage] { pPage->CloseAllVideo(); };
-            break;
-        case WND_TREE_MENU:
-            check(script, activePopup, closeMenu);
-            fnOpen = [pPage] { pPage->ShowDeviceMenu(1, DEVICE_TYPE_ACS); };
-            break;
-        case WND_WINDOW_MENU:
-            pPage->OpenVideoInWnd("3$1$0$1", 0);
-            check(script, activePopup, closeMenu);
-            fnOpen = [pPage] { pPage->ShowWndContextMenu(); };
-            break;
-        default:
-            break;
-        }
-        bFinished = RunSteps(script, fnOpen);
+            pDialog->show();
+            pDialog->SetWaiting(false);
+        });
+        check(
+            script, [pDialog]() -> QWidget* { return pDialog; },
+            [](QWidget* p) { static_cast<DrawUserFaceDataInfo*>(p)->OnClose(); });
+        break;
     }
+    case WND_POPUP: {
+        pPopupFixture = std::make_unique<PopupFixture>(false);
+        EventLinkVideo* pPopup = pPage->GetEventLinkVideo();
+        pPopupFixture->Attach(pPopup, false);
+        script.Do([&] { pPopupFixture->Take(PopupFixture::Request(1)); });
+        check(
+            script, [pPopup]() -> QWidget* { return pPopup; },
+            [](QWidget* p) { static_cast<EventLinkVideo*>(p)->OnClose(); });
+        break;
+    }
+    case WND_TREE_MENU:
+        script.Do([pPage] { pPage->ShowDeviceMenu(1, DEVICE_TYPE_ACS); });
+        check(script, activePopup, closeMenu);
+        break;
+    case WND_WINDOW_MENU:
+        pPage->OpenVideoInWnd("3$1$0$1", 0);
+        script.Do([pPage] { pPage->ShowWndContextMenu(); });
+        check(script, activePopup, closeMenu);
+        break;
+    }
+    script.Start();
+    const bool bFinished = RunUnderWatchdog([&] { return script.Done(); });
     QVERIFY2(bFinished, "the window never showed");
     QVERIFY(pChecked.isNull() || !pChecked->isVisible());
     QVERIFY2(nTexts > 0, "no text measured");
