@@ -291,6 +291,7 @@ enum Window_e
     WND_POPUP,
     WND_TREE_MENU,
     WND_WINDOW_MENU,
+    WND_WINDOW_SUBMENU,
 };
 
 } // namespace
@@ -363,6 +364,7 @@ void TestSkinContrast::windows_data()
         {"verification pop-up", WND_POPUP},
         {"tree menu", WND_TREE_MENU},
         {"window menu", WND_WINDOW_MENU},
+        {"window menu, scale entries", WND_WINDOW_SUBMENU},
     };
     for (const char* szSkin : {"theme1", "themeWhite"})
         for (const auto& stu : aWindows)
@@ -419,6 +421,7 @@ void TestSkinContrast::windows()
         pPage = pMenuConsole->pPage;
     }
     pPage->resize(1200, 800);
+    QPointer<QMenu> pMenu;
 
     switch (eWindow) {
     case WND_DEVICE_DETAILS:
@@ -536,6 +539,27 @@ void TestSkinContrast::windows()
         script.Do([pPage] { pPage->ShowWndContextMenu(); });
         check(script, activePopup, closeMenu);
         break;
+    case WND_WINDOW_SUBMENU: {
+        // The checkable scale entries, opened from their header as the mouse would.
+        pPage->OpenVideoInWnd("3$1$0$1", 0);
+        script.Do([pPage] { pPage->ShowWndContextMenu(); });
+        script.Wait([&] {
+            pMenu = activePopup();
+            return Exposed(pMenu);
+        });
+        script.Do([&] {
+            pMenu->setActiveAction(
+                LumGUI::LumMenu::FindAction(pMenu, QStringLiteral("Scale Type")));
+        });
+        check(
+            script, [&]() -> QWidget* { return activePopup() != pMenu ? activePopup() : nullptr; },
+            [&](QWidget* p) {
+                p->close();
+                if (pMenu)
+                    pMenu->close();
+            });
+        break;
+    }
     }
     script.Start();
     const bool bFinished = RunUnderWatchdog([&] { return script.Done(); });
