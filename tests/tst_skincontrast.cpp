@@ -289,6 +289,7 @@ enum Window_e
     WND_CARD_DIALOG,
     WND_FACE_DIALOG,
     WND_POPUP,
+    WND_POPUP_CONFIRM,
     WND_TREE_MENU,
     WND_WINDOW_MENU,
     WND_WINDOW_SUBMENU,
@@ -362,6 +363,7 @@ void TestSkinContrast::windows_data()
         {"card dialog", WND_CARD_DIALOG},
         {"face dialog", WND_FACE_DIALOG},
         {"verification pop-up", WND_POPUP},
+        {"remote open confirmation box", WND_POPUP_CONFIRM},
         {"tree menu", WND_TREE_MENU},
         {"window menu", WND_WINDOW_MENU},
         {"window menu, scale entries", WND_WINDOW_SUBMENU},
@@ -411,10 +413,11 @@ void TestSkinContrast::windows()
     std::unique_ptr<TreeMenuTest::Console> pMenuConsole;
     std::unique_ptr<PopupFixture> pPopupFixture;
     ACSMainControl* pPage = nullptr;
-    if (eWindow == WND_CARD_DIALOG || eWindow == WND_FACE_DIALOG || eWindow == WND_POPUP) {
+    const bool bPopup = eWindow == WND_POPUP || eWindow == WND_POPUP_CONFIRM;
+    if (eWindow == WND_CARD_DIALOG || eWindow == WND_FACE_DIALOG || bPopup) {
         // The pop-up's person and camera come from its own small site, the rest from the demo.
-        pConsole = eWindow == WND_POPUP ? std::make_unique<ConsoleFixture>(k_popupSite)
-                                        : std::make_unique<ConsoleFixture>();
+        pConsole = bPopup ? std::make_unique<ConsoleFixture>(k_popupSite)
+                          : std::make_unique<ConsoleFixture>();
         pPage = pConsole->BuildPage();
     } else {
         pMenuConsole = std::make_unique<TreeMenuTest::Console>();
@@ -520,14 +523,23 @@ void TestSkinContrast::windows()
             [](QWidget* p) { static_cast<DrawUserFaceDataInfo*>(p)->OnClose(); });
         break;
     }
-    case WND_POPUP: {
+    case WND_POPUP:
+    case WND_POPUP_CONFIRM: {
         pPopupFixture = std::make_unique<PopupFixture>(false);
         EventLinkVideo* pPopup = pPage->GetEventLinkVideo();
         pPopupFixture->Attach(pPopup, false);
         script.Do([&] { pPopupFixture->Take(PopupFixture::Request(1)); });
-        check(
-            script, [pPopup]() -> QWidget* { return pPopup; },
-            [](QWidget* p) { static_cast<EventLinkVideo*>(p)->OnClose(); });
+        if (eWindow == WND_POPUP) {
+            check(
+                script, [pPopup]() -> QWidget* { return pPopup; },
+                [](QWidget* p) { static_cast<EventLinkVideo*>(p)->OnClose(); });
+            break;
+        }
+        // The box the pop-up asks in before it opens the door, answered Cancel.
+        script.Wait([pPopup] { return Exposed(pPopup); });
+        script.Do([pPopup] { pPopup->findChild<QPushButton*>("m_btnOpen")->click(); });
+        check(script, modalBox, cancelBox);
+        script.Do([pPopup] { pPopup->OnClose(); });
         break;
     }
     case WND_TREE_MENU:
