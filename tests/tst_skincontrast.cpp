@@ -100,6 +100,7 @@ struct Text_t
     QRect rc; // in the window's coordinates
 };
 
+// Disabled controls are left out, as contrast rules leave out what cannot be used.
 bool Shown(const QWidget* pWidget, const QWidget* pWindow)
 {
     return pWidget->isVisibleTo(pWindow) && pWidget->isEnabled() && pWidget->width() > 0 &&
@@ -212,7 +213,7 @@ QList<Text_t> VisibleTexts(QWidget* pWindow)
     return listTexts;
 }
 
-// A menu's enabled entries; the icon column is left out.
+// A menu's enabled entries; the icon and check column is left out.
 QList<Text_t> MenuTexts(QMenu* pMenu)
 {
     QList<Text_t> listTexts;
