@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionButton>
-#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QtTest>
@@ -161,24 +161,17 @@ QList<Text_t> VisibleTexts(QWidget* pWindow)
                 pHeader->model()->headerData(i, pHeader->orientation()).toString();
             if (pHeader->isSectionHidden(i) || strText.trimmed().isEmpty())
                 continue;
-            QStyleOptionHeader opt;
-            opt.initFrom(pHeader);
-            opt.rect = pHeader->orientation() == Qt::Horizontal
-                           ? QRect(pHeader->sectionViewportPosition(i), 0, pHeader->sectionSize(i),
-                                   pHeader->height())
-                           : QRect(0, pHeader->sectionViewportPosition(i), pHeader->width(),
-                                   pHeader->sectionSize(i));
-            QRect rc = opt.rect.adjusted(2, 2, -2, -2);
-            if (pHeader->isSortIndicatorShown() && pHeader->sortIndicatorSection() == i) {
-                // The sort mark is no text: only the part beside or below it counts.
-                opt.sortIndicator = QStyleOptionHeader::SortDown;
-                const QRect rcMark =
-                    pHeader->style()->subElementRect(QStyle::SE_HeaderArrow, &opt, pHeader);
-                if (rcMark.left() > rc.center().x())
-                    rc.setRight(rcMark.left() - 1);
-                else
-                    rc.setTop(rcMark.bottom() + 1);
-            }
+            const QRect rcSection = pHeader->orientation() == Qt::Horizontal
+                                        ? QRect(pHeader->sectionViewportPosition(i), 0,
+                                                pHeader->sectionSize(i), pHeader->height())
+                                        : QRect(0, pHeader->sectionViewportPosition(i),
+                                                pHeader->width(), pHeader->sectionSize(i));
+            QRect rc = rcSection.adjusted(2, 2, -2, -2) & pHeader->viewport()->rect();
+            if (rc.isEmpty())
+                continue;
+            // The sort mark at the section's right end is no text.
+            if (pHeader->isSortIndicatorShown() && pHeader->sortIndicatorSection() == i)
+                rc.setRight(rc.right() - qMax(16, rcSection.height()));
             listTexts.append({Named(pHeader, strText), InWindow(pHeader->viewport(), pWindow, rc)});
         }
     }
@@ -288,6 +281,7 @@ enum Window_e
     WND_BOX_DOOR_MODE,
     WND_BOX_CLOSE_ALL_VIDEO,
     WND_CARD_DIALOG,
+    WND_CARD_SAVE_AS,
     WND_FACE_DIALOG,
     WND_POPUP,
     WND_POPUP_CONFIRM,
@@ -362,6 +356,7 @@ void TestSkinContrast::windows_data()
         {"door mode box", WND_BOX_DOOR_MODE},
         {"close all video box", WND_BOX_CLOSE_ALL_VIDEO},
         {"card dialog", WND_CARD_DIALOG},
+        {"card export file dialog", WND_CARD_SAVE_AS},
         {"face dialog", WND_FACE_DIALOG},
         {"verification pop-up", WND_POPUP},
         {"remote open confirmation box", WND_POPUP_CONFIRM},
@@ -415,7 +410,8 @@ void TestSkinContrast::windows()
     std::unique_ptr<PopupFixture> pPopupFixture;
     ACSMainControl* pPage = nullptr;
     const bool bPopup = eWindow == WND_POPUP || eWindow == WND_POPUP_CONFIRM;
-    if (eWindow == WND_CARD_DIALOG || eWindow == WND_FACE_DIALOG || bPopup) {
+    const bool bCards = eWindow == WND_CARD_DIALOG || eWindow == WND_CARD_SAVE_AS;
+    if (bCards || eWindow == WND_FACE_DIALOG || bPopup) {
         // The pop-up's person and camera come from its own small site, the rest from the demo.
         pConsole = bPopup ? std::make_unique<ConsoleFixture>(k_popupSite)
                           : std::make_unique<ConsoleFixture>();
@@ -476,7 +472,8 @@ void TestSkinContrast::windows()
         script.Do([pPage] { pPage->CloseAllVideo(); });
         check(script, modalBox, cancelBox);
         break;
-    case WND_CARD_DIALOG: {
+    case WND_CARD_DIALOG:
+    case WND_CARD_SAVE_AS: {
         const auto send = [pPage](const char* szUser, const char* szName, const char* szCard,
                                   int iType) {
             QMetaObject::invokeMethod(
@@ -494,12 +491,24 @@ void TestSkinContrast::windows()
             send("P0003", "Chloé Dubois", "A1B2C3D6", 255);
         });
         DrawCardInfo* pDialog = pPage->GetDrawCardInfo();
+        const auto filled = [pDialog]() -> QWidget* {
+            return pDialog && pDialog->Model()->rowCount() == 3 ? pDialog : nullptr;
+        };
+        const auto closeCards = [](QWidget* p) { static_cast<DrawCardInfo*>(p)->OnClose(); };
+        if (eWindow == WND_CARD_DIALOG) {
+            check(script, filled, closeCards);
+            break;
+        }
+        // Export with a row checked asks for the file in the file dialog, left unanswered.
+        script.Wait([filled] { return Exposed(filled()); });
+        script.Do([pDialog] {
+            pDialog->Model()->item(0, 0)->setCheckState(Qt::Checked);
+            pDialog->OnExport();
+        });
         check(
-            script,
-            [pDialog]() -> QWidget* {
-                return pDialog && pDialog->Model()->rowCount() == 3 ? pDialog : nullptr;
-            },
-            [](QWidget* p) { static_cast<DrawCardInfo*>(p)->OnClose(); });
+            script, [] { return TopLevel<QFileDialog>(); },
+            [](QWidget* p) { static_cast<QDialog*>(p)->reject(); });
+        script.Do([pDialog] { pDialog->OnClose(); });
         break;
     }
     case WND_FACE_DIALOG: {
