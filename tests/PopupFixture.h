@@ -9,6 +9,7 @@
 #include "sim/SimVerifyRequests.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -81,8 +82,8 @@ private:
 };
 
 // Runs the event loop until fnFinished, at most iWatchdogMs: past that every confirmation box
-// is cancelled and every pop-up closed, so that no modal run outlives the test, and the answer
-// is false.
+// is cancelled, every menu, pop-up and other dialog closed, so that no modal run outlives the
+// test, and the answer is false.
 inline bool RunUnderWatchdog(const std::function<bool()>& fnFinished, int iWatchdogMs = 20000)
 {
     bool bTimedOut = false;
@@ -92,9 +93,13 @@ inline bool RunUnderWatchdog(const std::function<bool()>& fnFinished, int iWatch
         bTimedOut = true;
         for (LumGUI::LumMessageBox* pBox : LumGUI::LumMessageBox::OpenBoxes())
             pBox->Click(LumGUI::LumMessageBox::BUTTON_CANCEL);
+        while (QWidget* pMenu = QApplication::activePopupWidget())
+            pMenu->close();
         for (QWidget* pWidget : QApplication::topLevelWidgets()) {
             if (auto* pPopup = qobject_cast<EventLinkVideo*>(pWidget))
                 pPopup->OnClose();
+            else if (auto* pDialog = qobject_cast<QDialog*>(pWidget))
+                pDialog->reject();
         }
     });
     watchdog.start(iWatchdogMs);

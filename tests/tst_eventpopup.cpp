@@ -3,6 +3,7 @@
 #include "ACSMainControl/eventpopup/EventPersonInfo.h"
 #include "ConsoleFixture.h"
 #include "LumGUI/PixmapButtonEx.h"
+#include "PictureCompare.h"
 #include "PopupFixture.h"
 #include "SysCommon/QEmapView.h"
 #include "SysCommon/QSystem.h"
@@ -416,12 +417,13 @@ void TestEventPopup::personCard()
     } else if (strShown == "second") {
         QCOMPARE(imageShown.pixelColor(75, 100), QColor(Qt::blue));
     } else {
+        // Shown through a QPixmap, read here straight: the same within rounding.
         const QImage imageDefault =
             QImage(EventPersonInfo::DEFAULT_PICTURE)
-                .scaled(150, 200, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                .convertToFormat(imageShown.format());
+                .scaled(150, 200, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QVERIFY(!imageDefault.isNull());
-        QCOMPARE(imageShown, imageDefault);
+        const QString strWhy = PictureCompare::Difference(imageShown, imageDefault);
+        QVERIFY2(strWhy.isEmpty(), qPrintable(strWhy));
     }
     auto* pName = fixture.Find<QLabel>("lblNameText");
     QCOMPARE(pName->text(), QString("<b>Cleo</b> & Park"));

@@ -1,6 +1,7 @@
 // A face collection on the page: answers of sub-module 101 from its own thread drive the
 // one-user-at-a-time loop into the face dialog; the dialog's table, sorting and close paths; the
 // extraction of its rows into the user database.
+#include "ACSMainControl/collect/CollectTable.h"
 #include "ACSMainControl/collect/DrawCardInfo.h"
 #include "ACSMainControl/collect/DrawUserFaceDataInfo.h"
 #include "CollectTableTest.h"
@@ -325,8 +326,11 @@ private slots:
             QCOMPARE(at(5).toInt(), bStored ? 1 : 0);
             for (int iColumn = 0; iColumn < 6; ++iColumn) {
                 QCOMPARE(at(iColumn, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
-                QCOMPARE(at(iColumn, Qt::ForegroundRole).value<QBrush>(),
-                         QBrush(bStored ? Qt::red : Qt::black));
+                // Stored faces in a red, the others in no hue at all.
+                const QBrush brush = at(iColumn, Qt::ForegroundRole).value<QBrush>();
+                QCOMPARE(brush.style(), Qt::SolidPattern);
+                QCOMPARE(brush.color().hue(), bStored ? 0 : -1);
+                QCOMPARE(brush, CollectTable::RowBrush(bStored));
                 QVERIFY(!(Model()->flags(Model()->index(iRow, iColumn)) & Qt::ItemIsEditable));
             }
         }

@@ -1,4 +1,5 @@
 #include "ConsoleFixture.h"
+#include "PictureCompare.h"
 
 #include "ACSMainControl/ACSMainControl.h"
 #include "ACSMainControl/EventListRules.h"
@@ -77,7 +78,8 @@ QColor PictureColour(const QLabel* pLabel)
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
-// The same for a picture file shown in a label of that size.
+// The same for a picture file shown in a label of that size, read straight rather than through a
+// QPixmap: compared within rounding.
 QColor FileColour(const QString& strPath, const QSize& size)
 {
     const QImage image =
@@ -323,13 +325,15 @@ void TestPanel::missingPictures()
     page.Send(PersonLine("CARD0002", 0, strEventPath.toStdString()));
     QCOMPARE(page.Text("lblNameText"), QString("Cy"));
     // The default pictures, never the previous person's.
-    QCOMPARE(PictureColour(page.Label("picFaceIcon")),
-             FileColour(QString::fromLatin1(EventListRules::DEFAULT_FACE_PICTURE),
-                        page.Label("picFaceIcon")->size()));
     QVERIFY(PictureColour(page.Label("picFaceIcon")).isValid());
-    QCOMPARE(PictureColour(page.Label("picDeviceEventIcon")),
-             FileColour(QString::fromLatin1(EventListRules::DEFAULT_EVENT_PICTURE),
-                        page.Label("picDeviceEventIcon")->size()));
+    QVERIFY(PictureCompare::SameColour(
+        PictureColour(page.Label("picFaceIcon")),
+        FileColour(QString::fromLatin1(EventListRules::DEFAULT_FACE_PICTURE),
+                   page.Label("picFaceIcon")->size())));
+    QVERIFY(PictureCompare::SameColour(
+        PictureColour(page.Label("picDeviceEventIcon")),
+        FileColour(QString::fromLatin1(EventListRules::DEFAULT_EVENT_PICTURE),
+                   page.Label("picDeviceEventIcon")->size())));
 }
 
 void TestPanel::hostileTextShownLiterally()

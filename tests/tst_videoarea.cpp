@@ -1,6 +1,7 @@
 // The page's video area: what tree nodes open in the grid, the book of remembered videos and
 // its pages, the grid's listener, the window menu and the split layouts.
 
+#include "PictureCompare.h"
 #include "tree_site_util.h"
 
 #include "ACSMainControl/ACSMainControl.h"
@@ -959,26 +960,40 @@ void TestVideoArea::menuIcons()
         c.page.ToggleLocalRecord(0);
         QTRY_COMPARE(c.host.Site()->Media()->record.OpenRecordCount(), 1);
     }
+    // The strips have faint edges: an icon went through QPixmap and QIcon, the frame read here
+    // did not, so the two are compared within one rounding step (PictureCompare.h).
     const auto frameOf = [](const char* szFile, int iX) {
         return QImage(QStringLiteral("./Skin/theme1/real/window/") + QLatin1String(szFile))
-            .copy(iX, 0, 16, 16)
-            .convertToFormat(QImage::Format_ARGB32);
+            .copy(iX, 0, 16, 16);
     };
     QMap<int, QImage> mapIcons;
     LumGUI::LumMenu::SetExecHook([&](LumGUI::LumMenu* pMenu, const QPoint&) -> QAction* {
         for (int iCode : {1, 2, 3, 5})
             if (QAction* pAction = LumGUI::LumMenu::FindAction(pMenu, iCode))
-                mapIcons[iCode] =
-                    pAction->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+                mapIcons[iCode] = pAction->icon().pixmap(16, 16).toImage();
         return nullptr;
     });
     c.page.ShowWndContextMenu();
     QVERIFY(!frameOf("close.png", frame).isNull());
-    QCOMPARE(mapIcons.value(1), frameOf("close.png", frame));
-    QCOMPARE(mapIcons.value(2), frameOf("close.png", frame));
-    QCOMPARE(mapIcons.value(3), frameOf("capture.png", frame));
-    QCOMPARE(mapIcons.value(5), frameOf("record.png", recordFrame));
-    QVERIFY(mapIcons.value(5) != frameOf("record.png", recordFrame == 64 ? frame : 64));
+    struct Expected_t
+    {
+        int iCode;
+        const char* szFile;
+        int iX;
+    };
+    for (const Expected_t& stu : {Expected_t{1, "close.png", frame},
+                                  {2, "close.png", frame},
+                                  {3, "capture.png", frame},
+                                  {5, "record.png", recordFrame}}) {
+        const QString strWhy =
+            PictureCompare::Difference(mapIcons.value(stu.iCode), frameOf(stu.szFile, stu.iX));
+        QVERIFY2(strWhy.isEmpty(),
+                 qPrintable(QStringLiteral("entry %1: ").arg(stu.iCode) + strWhy));
+    }
+    // The other frame of the strip differs by more than rounding.
+    QVERIFY(!PictureCompare::Difference(mapIcons.value(5),
+                                        frameOf("record.png", recordFrame == 64 ? frame : 64))
+                 .isEmpty());
 }
 
 void TestVideoArea::dispatcher_data()

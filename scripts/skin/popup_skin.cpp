@@ -89,7 +89,7 @@ void WritePopupSkin(const std::function<void(const QString&, const QImage&)>& fn
                               QColor(0x9a, 0xa0, 0xa6),
                               QColor(0x38, 0x3e, 0x45),
                               QColor(0x4a, 0x53, 0x5d),
-                              QColor(0x5b, 0x95, 0xd0),
+                              QColor(0x2d, 0x6c, 0xb0),
                               QColor(0x3a, 0x3e, 0x43)};
     const QString strFolder = QString::fromLatin1(look.szFolder) + QStringLiteral("/ACS/");
     fnSaveFile(strFolder + QStringLiteral("EventLinkVideo.css"), StyleSheet(look));

@@ -1,11 +1,19 @@
 #include "ACSMainControl/collect/CollectTable.h"
 
+#include "LumGUI/LumGUI.h"
 #include "LumGUI/LumTableView.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
 
 namespace CollectTable {
+
+QBrush RowBrush(bool bMarked)
+{
+    if (LumGUI::GetSkinVersion().contains(QLatin1String("White"), Qt::CaseInsensitive))
+        return QBrush(bMarked ? QColor(0xc0, 0x00, 0x00) : QColor(Qt::black));
+    return QBrush(bMarked ? QColor(0xff, 0x70, 0x70) : QColor(0xee, 0xee, 0xee));
+}
 
 QStandardItem* MakeItem(const QVariant& value, const QBrush& brush)
 {

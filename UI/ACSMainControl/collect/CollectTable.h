@@ -15,8 +15,13 @@ class LumTableView;
 // on two columns only.
 namespace CollectTable {
 
+// The rows' solid text brush, a red one for marked rows, in shades that read on the skin's
+// table: black and a deep red on the light skin's white, the skin's text colour and a light red
+// on the dark skin's near-black (black would not read there, nor pure red on either).
+QBrush RowBrush(bool bMarked);
+
 // A cell: read-only, centred, drawn with a solid brush.
-QStandardItem* MakeItem(const QVariant& value, const QBrush& brush = QBrush(Qt::black));
+QStandardItem* MakeItem(const QVariant& value, const QBrush& brush = RowBrush(false));
 
 // The view's settings, the column widths and header texts, each also its tool tip and elided at
 // the right; the host's header style on every section or on section 0 only; section 0

@@ -109,7 +109,7 @@ void DrawUserFaceDataInfo::AddFaceRow()
     _PERSON stuPerson;
     pUserData->GetPersonByID(static_cast<uint32_t>(nCode), stuPerson);
     const bool bHasFace = pUserData->IsPersonHasFaceData(nCode);
-    const QBrush brush(bHasFace ? Qt::red : Qt::black);
+    const QBrush brush = CollectTable::RowBrush(bHasFace);
     _DepartmentnodeInfo stuDep;
     pUserData->GetDepartmentByDepID(stuPerson.nDepartmentID, stuDep);
     const QString strDepartment = pUserData->ChangeDepStuToString(stuDep);
