@@ -20,6 +20,7 @@
 #include "sim/SimACSLogicManager.h"
 #include "sim/SimDeviceManager.h"
 #include "sim/SimSite.h"
+#include "sim/SimUserDataManager.h"
 #include "sim/SiteGenerator.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ public:
         m_pSite->SetReplyDelayMs(0);
         m_pSite->LogicManager()->SetCallLogEnabled(false);
         m_pSite->DeviceManager()->SetCallLogEnabled(false);
+        m_pSite->UserDataManager()->SetCallLogEnabled(false);
         m_listManagers = m_pSite->ResourceManagers();
     }
     ~Site() { g_HostManagerTable = HostManagerTable(); }
