@@ -92,6 +92,16 @@ inline bool IsShortMode(int argc, char** argv)
     return qEnvironmentVariableIntValue("PELMORA_BENCH_SHORT") != 0;
 }
 
+// --only NAME runs the one line of that name (for profiling); without it every line runs.
+inline bool Wanted(int argc, char** argv, const char* szName)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--only") == 0)
+            return std::strcmp(argv[i + 1], szName) == 0;
+    }
+    return true;
+}
+
 // Heap in use, small blocks and mapped ones.
 inline double HeapBytes()
 {

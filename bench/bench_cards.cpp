@@ -6,7 +6,8 @@
 //  extract_persons  10,000 new persons through DrawCardInfo::OnPersonManager into an SQLite
 //               user database against raw bound-parameter inserts of the same person and card
 //               rows in one transaction, each side into a fresh file of the same schema.
-// --short (or PELMORA_BENCH_SHORT=1) runs each once over 2,000, 200 and 1,000 records.
+// --short (or PELMORA_BENCH_SHORT=1) runs each once over 2,000, 200 and 1,000 records; --only
+// NAME runs one line.
 #include "BenchUtil.h"
 
 #include "ACSMainControl/collect/CardExport.h"
@@ -194,7 +195,7 @@ int main(int argc, char** argv)
     const int nRuns = bShort ? 1 : 5;
     QTemporaryDir dir;
 
-    {
+    if (Bench::Wanted(argc, argv, "export_xlsx")) {
         DrawCardInfo dialog;
         Fill(dialog, bShort ? 2000 : 100000);
         const DrawCardRecords vecRecords = dialog.CheckedCards();
@@ -213,7 +214,7 @@ int main(int argc, char** argv)
             });
         Bench::Print("export_xlsx", stuFigure);
     }
-    {
+    if (Bench::Wanted(argc, argv, "export_pdf")) {
         DrawCardInfo dialog;
         Fill(dialog, bShort ? 200 : 10000);
         const DrawCardRecords vecRecords = dialog.CheckedCards();
@@ -232,7 +233,7 @@ int main(int argc, char** argv)
             });
         Bench::Print("export_pdf", stuFigure);
     }
-    {
+    if (Bench::Wanted(argc, argv, "extract_persons")) {
         const int nPersons = bShort ? 1000 : 10000;
         LumGUI::LumMessageBox::SetAnswerHook([](const QString&, const QString&, int) {
             return int(LumGUI::LumMessageBox::BUTTON_OK);

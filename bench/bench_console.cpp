@@ -7,7 +7,7 @@
 //  console_memory        heap the page holds at 10,000 doors against the baseline's (KiB in
 //                        the ours/baseline fields).
 // --short (or PELMORA_BENCH_SHORT=1) runs each once over 1,000 and 100 doors, so that CI keeps
-// this code building and running.
+// this code building and running; --only NAME runs one line.
 #include "BenchUtil.h"
 
 #include "ACSMainControl/ACSMainControl.h"
@@ -20,6 +20,7 @@
 #include "sim/SimACSLogicManager.h"
 #include "sim/SimDeviceManager.h"
 #include "sim/SimSite.h"
+#include "sim/SimUserDataManager.h"
 #include "sim/SiteGenerator.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ public:
         m_pSite->SetReplyDelayMs(0);
         m_pSite->LogicManager()->SetCallLogEnabled(false);
         m_pSite->DeviceManager()->SetCallLogEnabled(false);
+        m_pSite->UserDataManager()->SetCallLogEnabled(false);
         m_listManagers = m_pSite->ResourceManagers();
     }
     ~Site() { g_HostManagerTable = HostManagerTable(); }
@@ -257,14 +259,17 @@ int main(int argc, char** argv)
     };
     const std::function<std::unique_ptr<Baseline>()> fnBaseBig = [&] { return BuildBaseline(big); };
 
-    Bench::Print("console_init",
-                 Bench::Interleave(
-                     iRuns, [&] { return TimeMs(fnOursBig); }, [&] { return TimeMs(fnBaseBig); }));
-    Bench::Print("console_init_scaling", Bench::Interleave(
-                                             iRuns, [&] { return TimeMs(fnOursBig); },
-                                             [&] { return TimeMs(fnOursSmall); }));
-    Bench::Print("console_memory", Bench::Interleave(
-                                       bShort ? 1 : 3, [&] { return HeapKiB(fnOursBig); },
-                                       [&] { return HeapKiB(fnBaseBig); }));
+    if (Bench::Wanted(argc, argv, "console_init"))
+        Bench::Print("console_init", Bench::Interleave(
+                                         iRuns, [&] { return TimeMs(fnOursBig); },
+                                         [&] { return TimeMs(fnBaseBig); }));
+    if (Bench::Wanted(argc, argv, "console_init_scaling"))
+        Bench::Print("console_init_scaling", Bench::Interleave(
+                                                 iRuns, [&] { return TimeMs(fnOursBig); },
+                                                 [&] { return TimeMs(fnOursSmall); }));
+    if (Bench::Wanted(argc, argv, "console_memory"))
+        Bench::Print("console_memory", Bench::Interleave(
+                                           bShort ? 1 : 3, [&] { return HeapKiB(fnOursBig); },
+                                           [&] { return HeapKiB(fnBaseBig); }));
     return 0;
 }

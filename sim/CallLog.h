@@ -49,6 +49,7 @@ private:
     {
         return QLatin1Char('"') + QString::fromStdString(str) + QLatin1Char('"');
     }
+    static QString Text(const QString& str) { return QLatin1Char('"') + str + QLatin1Char('"'); }
     static QString Text(const char* sz) { return Text(std::string(sz ? sz : "")); }
 
     std::atomic<bool> m_bEnabled{true};

@@ -20,9 +20,8 @@ namespace Sim {
 namespace {
 
 const char* const kTimeFormat = "yyyy-MM-dd HH:mm:ss.zzz";
-// Look-ups kept per kind before the cache starts again.
+// Person records kept before the cache starts again.
 const int kMaxCached = 20000;
-const int kMaxCachedMisses = 1024;
 
 std::atomic<uint64_t> g_iNextSerial{1};
 
@@ -117,8 +116,6 @@ struct SimUserDataManager::Connection_t
     QString strName;
     QSqlDatabase db;
     // Prepared once per thread: the look-ups run on host threads again and again.
-    std::unique_ptr<QSqlQuery> pCardHolder;
-    std::unique_ptr<QSqlQuery> pPersonCode;
     std::unique_ptr<QSqlQuery> pPerson;
     std::unique_ptr<QSqlQuery> pPersonCards;
 
@@ -189,8 +186,6 @@ SimUserDataManager::~SimUserDataManager()
 
 void SimUserDataManager::Close(Connection_t& stuConnection)
 {
-    stuConnection.pCardHolder.reset();
-    stuConnection.pPersonCode.reset();
     stuConnection.pPerson.reset();
     stuConnection.pPersonCards.reset();
     stuConnection.db.close();
@@ -283,12 +278,46 @@ bool SimUserDataManager::Open(const SimSiteData_t& stuSite)
             return false;
         }
         m_bSeeded = true;
+        m_stuPending = IndexChanges_t();
     }
     QSqlQuery maxDep(db);
     if (maxDep.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'max_dep_id'")) &&
         maxDep.next())
         m_nMaxDepID = maxDep.value(0).toULongLong();
     LoadDepartments();
+    if (!LoadIndexes()) {
+        m_strError = QStringLiteral("%1: persons cannot be read").arg(m_strPath);
+        return false;
+    }
+    return true;
+}
+
+bool SimUserDataManager::LoadIndexes()
+{
+    Connection_t* pConnection = ThreadConnection();
+    if (!pConnection)
+        return false;
+    QHash<QString, uint32_t> hashCodes;
+    QHash<QString, CardHolder_t> hashCards;
+    QHash<uint32_t, QString> hashNames;
+    QSqlQuery persons(pConnection->db);
+    if (!persons.exec(QStringLiteral("SELECT code, person_id, name FROM persons")))
+        return false;
+    while (persons.next()) {
+        const uint32_t nCode = persons.value(0).toUInt();
+        hashCodes.insert(persons.value(1).toString(), nCode);
+        hashNames.insert(nCode, persons.value(2).toString());
+    }
+    QSqlQuery cards(pConnection->db);
+    if (!cards.exec(QStringLiteral("SELECT card_no, person_code FROM cards")))
+        return false;
+    while (cards.next()) {
+        const uint32_t nCode = cards.value(1).toUInt();
+        hashCards.insert(cards.value(0).toString(), {nCode, hashNames.value(nCode)});
+    }
+    std::unique_lock<std::shared_mutex> lock(m_mutexCache);
+    m_hashCodes = std::move(hashCodes);
+    m_hashCards = std::move(hashCards);
     return true;
 }
 
@@ -368,17 +397,25 @@ bool SimUserDataManager::Write(const std::function<bool(QSqlDatabase&)>& fnWork)
     if (!pConnection)
         return false;
     QSqlDatabase& db = pConnection->db;
+    m_stuPending = IndexChanges_t();
     if (!db.transaction())
         return false;
     if (!fnWork(db) || !db.commit()) {
         db.rollback();
+        m_stuPending = IndexChanges_t();
         return false;
     }
     std::unique_lock<std::shared_mutex> lockCache(m_mutexCache);
-    m_hashCards.clear();
-    m_nCachedMisses = 0;
+    for (const auto& [strPersonID, nCode] : m_stuPending.vecPersonIDs)
+        m_hashCodes.insert(strPersonID, nCode);
+    for (const auto& [strCardNo, stuHolder] : m_stuPending.vecCards) {
+        if (stuHolder.nCode == 0)
+            m_hashCards.remove(strCardNo);
+        else
+            m_hashCards.insert(strCardNo, stuHolder);
+    }
+    m_stuPending = IndexChanges_t();
     m_hashPersons.clear();
-    m_hashCodes.clear();
     ++m_uCacheGeneration;
     return true;
 }
@@ -431,6 +468,8 @@ bool SimUserDataManager::InsertPerson(PersonInserts_t& stuInserts, const _PERSON
         return false;
     const uint32_t nCode = person.lastInsertId().toUInt();
     person.finish();
+    const CardHolder_t stuHolder{nCode, Text(stuPerson.strName)};
+    m_stuPending.vecPersonIDs.emplace_back(Text(stuPerson.strPersonID), nCode);
     QSqlQuery& card = stuInserts.card;
     bool bPrimaryListed = false;
     int iPosition = 0;
@@ -444,6 +483,7 @@ bool SimUserDataManager::InsertPerson(PersonInserts_t& stuInserts, const _PERSON
         card.bindValue(3, iPosition++);
         if (!card.exec())
             return false;
+        m_stuPending.vecCards.emplace_back(stuCard.strCardNo, stuHolder);
     }
     if (!stuPerson.strCardNo.isEmpty() && !bPrimaryListed) {
         card.bindValue(0, stuPerson.strCardNo);
@@ -452,6 +492,7 @@ bool SimUserDataManager::InsertPerson(PersonInserts_t& stuInserts, const _PERSON
         card.bindValue(3, -1);
         if (!card.exec())
             return false;
+        m_stuPending.vecCards.emplace_back(stuPerson.strCardNo, stuHolder);
     }
     if (pCode)
         *pCode = nCode;
@@ -532,7 +573,7 @@ void SimUserDataManager::SetDoorBinding(int64_t iChannelID, const SimDoorBinding
 
 QString SimUserDataManager::GetUidByDoorid(const QString& strDoorID)
 {
-    m_calls.Add("GetUidByDoorid", strDoorID.toStdString());
+    m_calls.Add("GetUidByDoorid", strDoorID);
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_mapDoorCameras.find(strDoorID);
     return it == m_mapDoorCameras.end() ? QString() : it->second;
@@ -596,94 +637,27 @@ void SimUserDataManager::SetCallLogEnabled(bool bEnabled)
 bool SimUserDataManager::GetPersonByID(const QString& strCardNo, uint32_t& nPersonCode,
                                        QString& strName)
 {
-    m_calls.Add("GetPersonByID", strCardNo.toStdString());
+    m_calls.Add("GetPersonByID", strCardNo);
     nPersonCode = 0;
     strName.clear();
     if (strCardNo.isEmpty() || !m_bOpen)
         return false;
-    uint64_t uGeneration = 0;
-    {
-        std::shared_lock<std::shared_mutex> lock(m_mutexCache);
-        const auto it = m_hashCards.constFind(strCardNo);
-        if (it != m_hashCards.constEnd()) {
-            nPersonCode = it->nCode;
-            strName = it->strName;
-            return nPersonCode != 0;
-        }
-        uGeneration = m_uCacheGeneration;
-    }
-    Connection_t* pConnection = ThreadConnection();
-    if (!pConnection)
+    std::shared_lock<std::shared_mutex> lock(m_mutexCache);
+    const auto it = m_hashCards.constFind(strCardNo);
+    if (it == m_hashCards.constEnd())
         return false;
-    QSqlQuery& query = pConnection->Prepared(
-        pConnection->pCardHolder,
-        QStringLiteral("SELECT p.code, p.name FROM cards c JOIN persons p ON p.code = "
-                       "c.person_code WHERE c.card_no = ?"));
-    query.bindValue(0, strCardNo);
-    if (!query.exec())
-        return false;
-    CardHolder_t stuHolder;
-    if (query.next()) {
-        stuHolder.nCode = query.value(0).toUInt();
-        stuHolder.strName = query.value(1).toString();
-    }
-    query.finish();
-    {
-        std::unique_lock<std::shared_mutex> lock(m_mutexCache);
-        if (uGeneration == m_uCacheGeneration) {
-            // Unknown cards are many and seldom seen twice: a few of them are kept, so that the
-            // cache is not emptied and refilled by strangers over and over.
-            if (stuHolder.nCode == 0) {
-                if (m_nCachedMisses < kMaxCachedMisses) {
-                    m_hashCards.insert(strCardNo, stuHolder);
-                    ++m_nCachedMisses;
-                }
-            } else {
-                if (m_hashCards.size() >= kMaxCached) {
-                    m_hashCards.clear();
-                    m_nCachedMisses = 0;
-                }
-                m_hashCards.insert(strCardNo, stuHolder);
-            }
-        }
-    }
-    nPersonCode = stuHolder.nCode;
-    strName = stuHolder.strName;
-    return nPersonCode != 0;
+    nPersonCode = it->nCode;
+    strName = it->strName;
+    return true;
 }
 
 unsigned long SimUserDataManager::GetPersonCode(const QString& strUserID)
 {
-    m_calls.Add("GetPersonCode", strUserID.toStdString());
+    m_calls.Add("GetPersonCode", strUserID);
     if (strUserID.isEmpty() || !m_bOpen)
         return 0;
-    uint64_t uGeneration = 0;
-    {
-        std::shared_lock<std::shared_mutex> lock(m_mutexCache);
-        const auto it = m_hashCodes.constFind(strUserID);
-        if (it != m_hashCodes.constEnd())
-            return *it;
-        uGeneration = m_uCacheGeneration;
-    }
-    Connection_t* pConnection = ThreadConnection();
-    if (!pConnection)
-        return 0;
-    QSqlQuery& query = pConnection->Prepared(
-        pConnection->pPersonCode, QStringLiteral("SELECT code FROM persons WHERE person_id = ?"));
-    query.bindValue(0, strUserID);
-    if (!query.exec())
-        return 0;
-    const uint32_t nCode = query.next() ? query.value(0).toUInt() : 0;
-    query.finish();
-    {
-        std::unique_lock<std::shared_mutex> lock(m_mutexCache);
-        if (uGeneration == m_uCacheGeneration) {
-            if (m_hashCodes.size() >= kMaxCached)
-                m_hashCodes.clear();
-            m_hashCodes.insert(strUserID, nCode);
-        }
-    }
-    return nCode;
+    std::shared_lock<std::shared_mutex> lock(m_mutexCache);
+    return m_hashCodes.value(strUserID, 0);
 }
 
 bool SimUserDataManager::GetPersonByID(uint32_t nPersonCode, _PERSON& stuPerson)
@@ -723,7 +697,7 @@ bool SimUserDataManager::GetPersonByID(uint32_t nPersonCode, _PERSON& stuPerson)
 
 bool SimUserDataManager::bCheckPersonIDIsExist(QString strPersonID, unsigned long& nPersonCode)
 {
-    m_calls.Add("bCheckPersonIDIsExist", strPersonID.toStdString());
+    m_calls.Add("bCheckPersonIDIsExist", strPersonID);
     const unsigned long nCode = GetPersonCode(strPersonID);
     if (nCode == 0)
         return false;
@@ -758,11 +732,13 @@ int SimUserDataManager::UpdatePersonInfoToDBFormCardInfo(long nPersonCode, const
         return -1;
     const bool bOk = Write([&](QSqlDatabase& db) {
         QSqlQuery current(db);
-        current.prepare(QStringLiteral("SELECT card_no FROM persons WHERE code = ?"));
+        current.prepare(QStringLiteral("SELECT card_no, name FROM persons WHERE code = ?"));
         current.addBindValue(static_cast<qlonglong>(nPersonCode));
         if (!current.exec() || !current.next())
             return false;
         const QString strOld = current.value(0).toString();
+        const CardHolder_t stuHolder{static_cast<uint32_t>(nPersonCode),
+                                     current.value(1).toString()};
         current.finish();
         const QString strNew = Text(stuPerson.strCardNo);
         if (strNew != strOld) {
@@ -773,6 +749,8 @@ int SimUserDataManager::UpdatePersonInfoToDBFormCardInfo(long nPersonCode, const
             dropOld.addBindValue(static_cast<qlonglong>(nPersonCode));
             if (!dropOld.exec())
                 return false;
+            if (dropOld.numRowsAffected() > 0)
+                m_stuPending.vecCards.emplace_back(strOld, CardHolder_t());
             if (!strNew.isEmpty()) {
                 QSqlQuery holder(db);
                 holder.prepare(QStringLiteral("SELECT person_code FROM cards WHERE card_no = ?"));
@@ -791,6 +769,7 @@ int SimUserDataManager::UpdatePersonInfoToDBFormCardInfo(long nPersonCode, const
                     addNew.addBindValue(static_cast<qlonglong>(nPersonCode));
                     if (!addNew.exec())
                         return false;
+                    m_stuPending.vecCards.emplace_back(strNew, stuHolder);
                 }
             }
         }

@@ -25,8 +25,10 @@ namespace Sim {
 // kept in memory.
 //
 // Safe to call from any thread: each thread has its own connection, writes are serialised and
-// each runs in one transaction. Person look-ups are answered from a cache that every write
-// clears, so that the access-event intake does not query the file per event.
+// each runs in one transaction. Which card and which person ID belong to which person is held in
+// memory, read once when the file is opened and kept in step by every write that changes it, so
+// that neither the access-event intake (known or unknown cards) nor an extraction asking for each
+// person ID queries the file; person records are read once and kept until the next write.
 class SimUserDataManager : public KorvModel::ACSUserDataManager
 {
 public:
@@ -143,6 +145,7 @@ private:
     bool Write(const std::function<bool(QSqlDatabase&)>& fnWork);
     bool ShouldFail(const QString& strOperation);
     bool ReadPerson(Connection_t* pConnection, uint32_t nCode, _PERSON& stuPerson);
+    bool LoadIndexes();
     struct PersonInserts_t;
     bool InsertPerson(QSqlDatabase& db, const _PERSON& stuPerson, uint32_t* pCode);
     bool InsertPerson(PersonInserts_t& stuInserts, const _PERSON& stuPerson, uint32_t* pCode);
@@ -160,13 +163,21 @@ private:
     std::map<uint64_t, std::unique_ptr<Connection_t>> m_mapConnections;
     std::mutex m_mutexWrite;
 
-    // Person look-ups; m_uCacheGeneration moves on with every write so that an answer read
+    // What a write changes in the indexes, taken over once it committed (under m_mutexWrite).
+    struct IndexChanges_t
+    {
+        std::vector<std::pair<QString, uint32_t>> vecPersonIDs;
+        std::vector<std::pair<QString, CardHolder_t>> vecCards; // code 0: the card is free again
+    };
+    IndexChanges_t m_stuPending;
+
+    // Every stored card and person ID with its person; the person records read so far, which
+    // every write drops. m_uCacheGeneration moves on with every write so that a record read
     // while a write went on is not kept.
     mutable std::shared_mutex m_mutexCache;
     QHash<QString, CardHolder_t> m_hashCards;
-    int m_nCachedMisses = 0; // unknown cards among them
-    QHash<uint32_t, std::shared_ptr<const _PERSON>> m_hashPersons;
     QHash<QString, uint32_t> m_hashCodes;
+    QHash<uint32_t, std::shared_ptr<const _PERSON>> m_hashPersons;
     uint64_t m_uCacheGeneration = 0;
 
     mutable std::mutex m_mutex;

@@ -110,6 +110,8 @@ private slots:
     }
     void cleanupTestCase() { LumGUI::LumMenu::SetExecHook(nullptr); }
     void initAcsDeviceList();
+    void treesAsSetUp_data();
+    void treesAsSetUp();
     void treesOverTheArea();
     void leftClicks_data();
     void leftClicks();
@@ -147,6 +149,62 @@ void TestConsoleTrees::initAcsDeviceList()
     QVERIFY(c.Board()->IsShowDevice());
     QCOMPARE(c.Board()->GetDeviceDoors(iBig).size(), 1);
     QCOMPARE(c.pTitle->text(), QStringLiteral("Group Tree"));
+}
+
+void TestConsoleTrees::treesAsSetUp_data()
+{
+    QTest::addColumn<bool>("bRegion");
+    QTest::addColumn<QStringList>("listShown");
+    // Folders before devices, access devices before the video ones and then by name, channels
+    // last; device types off the white list and e-maps hidden; every node with a check box.
+    QTest::newRow("group") << false
+                           << QStringList{"HQ",
+                                          "Wing",
+                                          "Big",
+                                          "Big door 1",
+                                          "Alpha",
+                                          "Alpha door 1",
+                                          "Alpha door 2",
+                                          "Alpha camera",
+                                          "Bravo",
+                                          "Bravo door 1",
+                                          "Aardvark",
+                                          "Cam",
+                                          "Cam 1",
+                                          "Others",
+                                          "Offline",
+                                          "Offline door 1",
+                                          "Subs",
+                                          "Sub-controller 0",
+                                          "Subs door 1",
+                                          "Subs door 2",
+                                          "Sub-controller 2",
+                                          "Subs door 3"};
+    QTest::newRow("region") << true << QStringList{"Campus",       "Annex",         "Big door 1",
+                                                   "Alpha door 1", "Bravo door 1",  "Alpha camera",
+                                                   "Far",          "Offline door 1"};
+}
+
+void TestConsoleTrees::treesAsSetUp()
+{
+    QFETCH(bool, bRegion);
+    QFETCH(QStringList, listShown);
+    Sim::SimSiteData_t stuSite = MakeSite();
+    // A video device whose name comes first: only the access devices' place puts it after them.
+    stuSite.vecDevices.push_back(Device(10, DEVICE_TYPE_VIDEO, 0, "Aardvark"));
+    stuSite.vecGroups[0].vecMemberIDs.push_back(10);
+    Console c(stuSite);
+    KorvComponent::DeviceTreeCtrl* pTree =
+        bRegion ? static_cast<KorvComponent::DeviceTreeCtrl*>(c.page.RegionTreeCtrl())
+                : c.page.GroupTreeCtrl();
+    std::vector<QStandardItem*> vecShown;
+    pTree->GetAllVisibleItem(vecShown);
+    QStringList listTexts;
+    for (const QStandardItem* pItem : vecShown) {
+        listTexts << pItem->text();
+        QVERIFY2(pItem->isCheckable(), qPrintable(pItem->text()));
+    }
+    QCOMPARE(listTexts, listShown);
 }
 
 void TestConsoleTrees::treesOverTheArea()

@@ -72,6 +72,8 @@ private slots:
     void hostileTextStaysData();
     void failureSwitch();
     void lookupsFollowWrites();
+    void lookupsOfKnownPersonsStayInMemory_data();
+    void lookupsOfKnownPersonsStayInMemory();
     void readsOnHostThreadsDuringWrites();
 };
 
@@ -120,6 +122,13 @@ void TestUserData::seededOnceAndKeptOverRestart()
     QCOMPARE(users.PersonCount(), 4);
     QCOMPARE(users.GetPersonCode("X1"), 0ul);
     QCOMPARE(users.GetPersonCode("N1"), 4ul);
+    uint32_t nCode = 0;
+    QString strName;
+    QVERIFY(users.GetPersonByID(QString("C1000001"), nCode, strName));
+    QCOMPARE(nCode, 4u);
+    QCOMPARE(strName, QString("Name N1"));
+    QVERIFY(users.GetPersonByID(QString("C0000003"), nCode, strName));
+    QCOMPARE(nCode, 2u);
     QCOMPARE(users.FaceData(4), QString("face-of-n1"));
     std::map<uint32_t, _DepartmentnodeInfo> mapDeps;
     users.GetMapDepartmentInfo(mapDeps);
@@ -392,6 +401,84 @@ void TestUserData::lookupsFollowWrites()
     QVERIFY(users.SetCardDuress("C0000001", true));
     QVERIFY(users.GetPersonByID(1u, stuPerson));
     QVERIFY(stuPerson.vecCards.at(0).bDuress);
+}
+
+void TestUserData::lookupsOfKnownPersonsStayInMemory_data()
+{
+    QTest::addColumn<QString>("strCard");
+    QTest::addColumn<QString>("strUserID");
+    QTest::addColumn<uint>("nCode");
+    QTest::addColumn<QString>("strName");
+    QTest::newRow("first card") << "C0000002"
+                                << "" << 2u << "Bob";
+    QTest::newRow("second card") << "C0000003"
+                                 << "" << 2u << "Bob";
+    QTest::newRow("card of a batch") << "C1000001"
+                                     << "" << 4u << "Name N1";
+    QTest::newRow("card taken by an update") << "C7777777"
+                                             << "" << 1u << "Ada";
+    QTest::newRow("card given up by an update") << "C6666666"
+                                                << "" << 0u << "";
+    QTest::newRow("unknown card") << "9F100001"
+                                  << "" << 0u << "";
+    QTest::newRow("user ID") << ""
+                             << "P3" << 3u << "Cy";
+    QTest::newRow("user ID of a batch") << ""
+                                        << "N1" << 4u << "Name N1";
+    QTest::newRow("unknown user ID") << ""
+                                     << "NOBODY" << 0u << "";
+}
+
+void TestUserData::lookupsOfKnownPersonsStayInMemory()
+{
+    // Once a person was read, a host thread's look-ups of its cards and user ID, like those of
+    // cards nobody holds, are answered without the thread opening the file.
+    QFETCH(QString, strCard);
+    QFETCH(QString, strUserID);
+    QFETCH(uint, nCode);
+    QFETCH(QString, strName);
+    SimUserDataManager users(Site());
+    QVector<_PERSON> vecBatch{Person("N1", "C1000001")};
+    QCOMPARE(users.AddPersonInfoToDB(vecBatch), 0);
+    QCOMPARE(users.UpdatePersonInfoToDBFormCardInfo(4, Person("N1", "C6666666")), 0);
+    QCOMPARE(users.UpdatePersonInfoToDBFormCardInfo(4, Person("N1", "C1000001")), 0);
+    QCOMPARE(users.UpdatePersonInfoToDBFormCardInfo(1, Person("P1", "C7777777")), 0);
+    auto lookUp = [&](uint32_t& nFound, QString& strFound, _PERSON& stuPerson) {
+        nFound = 0;
+        if (!strCard.isEmpty())
+            users.GetPersonByID(strCard, nFound, strFound);
+        else
+            nFound = static_cast<uint32_t>(users.GetPersonCode(strUserID));
+        return nFound != 0 && users.GetPersonByID(nFound, stuPerson);
+    };
+    uint32_t nFound = 0;
+    QString strFound;
+    _PERSON stuPerson;
+    // Strangers' cards by the thousand went before: they must not crowd the row's card out.
+    for (int i = 0; i < 3000; ++i)
+        users.GetPersonByID(QStringLiteral("9F%1").arg(200000 + i), nFound, strFound);
+    QCOMPARE(lookUp(nFound, strFound, stuPerson), nCode != 0);
+    QCOMPARE(nFound, nCode);
+
+    std::atomic<int> iConnections{-1};
+    bool bFound = false;
+    std::thread host([&] {
+        uint32_t nHostFound = 0;
+        QString strHostFound;
+        _PERSON stuHostPerson;
+        for (int i = 0; i < 3; ++i) {
+            bFound = lookUp(nHostFound, strHostFound, stuHostPerson);
+            nFound = nHostFound;
+            strFound = bFound ? stuHostPerson.strName : QString();
+        }
+        iConnections = users.ConnectionCount();
+    });
+    host.join();
+    QCOMPARE(bFound, nCode != 0);
+    QCOMPARE(nFound, nCode);
+    QCOMPARE(strFound, strName);
+    // The GUI thread's connection alone.
+    QCOMPARE(iConnections.load(), 1);
 }
 
 void TestUserData::readsOnHostThreadsDuringWrites()

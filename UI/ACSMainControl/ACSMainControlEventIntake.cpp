@@ -8,6 +8,7 @@
 #include "kest/DLog.h"
 
 #include <QDateTime>
+#include <initializer_list>
 
 namespace {
 
@@ -17,6 +18,21 @@ constexpr int k_iMaxCardType = 27;
 int NormalisedEventCode(int iEventType)
 {
     return iEventType == ACS_EVENT_NO_GRANT_OTHER ? ACS_EVENT_NO_GRANT : iEventType;
+}
+
+// The parts one after another in a string made once: a line's text is built on the host's
+// alarm thread for every event, where each allocation also contends with the GUI thread
+// freeing the lines it took.
+QString Joined(std::initializer_list<QString> listParts)
+{
+    int nSize = 0;
+    for (const QString& strPart : listParts)
+        nSize += strPart.size();
+    QString strJoined;
+    strJoined.reserve(nSize);
+    for (const QString& strPart : listParts)
+        strJoined += strPart;
+    return strJoined;
 }
 
 } // namespace
@@ -285,18 +301,18 @@ void ACSMainControl::FillPersonOfLine(EventListInfo_t& stuLine, const char* szCa
             EventRecords::PersonTypeText(stuPerson.iCardType, IsDuressCard(strCardNo, stuPerson));
     const QString strShowCard = pUsers ? pUsers->GetShowCardNumber(strCardNo) : strCardNo;
 
+    const QString strBlank = QStringLiteral(" ");
     if (!strName.isEmpty()) {
-        stuLine.strDoorName += QLatin1Char(' ');
-        if (stuLine.iDirection == 1)
-            stuLine.strDoorName += tr("In");
-        else if (stuLine.iDirection == 2)
-            stuLine.strDoorName += tr("Out");
+        const QString strDirection = stuLine.iDirection == 1   ? tr("In")
+                                     : stuLine.iDirection == 2 ? tr("Out")
+                                                               : QString();
+        stuLine.strDoorName = Joined({stuLine.strDoorName, strBlank, strDirection});
         if (!strPersonType.isEmpty() && !strPersonID.isEmpty())
-            stuLine.strDescription = strName + tr("(") + strPersonID + QLatin1Char(' ') +
-                                     strPersonType + tr(") ") + stuLine.strDescription;
+            stuLine.strDescription = Joined({strName, tr("("), strPersonID, strBlank, strPersonType,
+                                             tr(") "), stuLine.strDescription});
         else
             stuLine.strDescription =
-                strName + tr("(") + strShowCard + tr(") ") + stuLine.strDescription;
+                Joined({strName, tr("("), strShowCard, tr(") "), stuLine.strDescription});
         return;
     }
     if (!EventRecords::IsCardNumberShown(strCardNo)) {
@@ -304,8 +320,8 @@ void ACSMainControl::FillPersonOfLine(EventListInfo_t& stuLine, const char* szCa
         return;
     }
     if (!strPersonType.isEmpty())
-        stuLine.strDescription = strShowCard + QLatin1Char(' ') + strPersonType + QLatin1Char(' ') +
-                                 stuLine.strDescription;
+        stuLine.strDescription =
+            Joined({strShowCard, strBlank, strPersonType, strBlank, stuLine.strDescription});
     else
-        stuLine.strDescription = strShowCard + QLatin1Char(' ') + stuLine.strDescription;
+        stuLine.strDescription = Joined({strShowCard, strBlank, stuLine.strDescription});
 }

@@ -44,7 +44,9 @@ void ACSMainControl::CreateDeviceTrees()
     connect(m_pGroupTreeCtrl, SIGNAL(SignalClicked(QModelIndex, int)), this,
             SLOT(OnGroupTreeClick(QModelIndex, int)));
     m_pGroupTreeModel->SetExpandInterface(m_stuHost.m_pACSTreeModelExpand);
-    m_pGroupTreeCtrl->SetModel(m_pGroupTreeModel);
+    // The settings go to the control before the model: the control then builds, sorts, checks
+    // and filters the model once with all of them, rather than sorting and walking the whole
+    // tree again for each setting that follows.
     m_pGroupTreeCtrl->SetDragDropMode(3);
     m_pGroupTreeCtrl->AddDeviceWhiteList(DEVICE_TYPE_ACS);
     m_pGroupTreeCtrl->AddDeviceWhiteList(DEVICE_TYPE_VIDEO);
@@ -53,6 +55,7 @@ void ACSMainControl::CreateDeviceTrees()
     m_pGroupTreeCtrl->EnableCheckBox(true);
     m_pGroupTreeCtrl->HideNodeEmap(true);
     m_pGroupTreeCtrl->SetOfflineChannelCheck(false);
+    m_pGroupTreeCtrl->SetModel(m_pGroupTreeModel);
 
     m_pRegionTreeCtrl = new KorvComponent::RegionTreeCtrl(this);
     m_pRegionTreeCtrl->SetDeviceManager(pDevices);
@@ -62,7 +65,6 @@ void ACSMainControl::CreateDeviceTrees()
     connect(m_pRegionTreeCtrl, SIGNAL(SignalClicked(QModelIndex, int)), this,
             SLOT(OnRegionTreeClick(QModelIndex, int)));
     m_pRegionTreeModel->SetExpandInterface(m_stuHost.m_pACSTreeModelExpand);
-    m_pRegionTreeCtrl->SetModel(m_pRegionTreeModel);
     m_pRegionTreeCtrl->SetDragDropMode(3);
     m_pRegionTreeCtrl->AddDeviceWhiteList(DEVICE_TYPE_ACS);
     m_pRegionTreeCtrl->AddDeviceWhiteList(DEVICE_TYPE_VIDEO);
@@ -70,6 +72,7 @@ void ACSMainControl::CreateDeviceTrees()
     m_pRegionTreeCtrl->SetTopDevice(DEVICE_TYPE_ACS);
     m_pRegionTreeCtrl->hide();
     m_pRegionTreeCtrl->EnableCheckBox(true);
+    m_pRegionTreeCtrl->SetModel(m_pRegionTreeModel);
     if (m_pTreeSwitch)
         connect(m_pTreeSwitch, SIGNAL(clicked()), this, SLOT(OnChangeTreeModel()));
     // Names from the host are shown cleaned, as on the board and in the list.

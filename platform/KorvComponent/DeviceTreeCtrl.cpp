@@ -238,6 +238,9 @@ void DeviceTreeCtrl::ApplyFilters()
 
 void DeviceTreeCtrl::HideNodeChannel(const std::set<int64_t>& setChannelIDs)
 {
+    // The same set hides the same rows: new rows are filtered as they come.
+    if (setChannelIDs == m_setHiddenChannels)
+        return;
     m_setHiddenChannels = setChannelIDs;
     ApplyFilters();
 }

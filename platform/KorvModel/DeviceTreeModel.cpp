@@ -347,10 +347,14 @@ void DeviceTreeModel::SortChildrenOf(QStandardItem* pParent)
     const int iRows = pParent->rowCount();
     if (iRows < 2)
         return;
+    std::vector<SortKey_t> vecKeys;
+    vecKeys.reserve(static_cast<size_t>(iRows));
+    for (int i = 0; i < iRows; ++i)
+        vecKeys.push_back(KeyOf(*pParent->child(i)));
     std::vector<int> vecRows(static_cast<size_t>(iRows));
     std::iota(vecRows.begin(), vecRows.end(), 0);
     std::stable_sort(vecRows.begin(), vecRows.end(), [&](int a, int b) {
-        return LessThan(*pParent->child(a), *pParent->child(b));
+        return KeyLess(vecKeys[static_cast<size_t>(a)], vecKeys[static_cast<size_t>(b)]);
     });
     bool bSorted = true;
     for (int i = 0; i < iRows && bSorted; ++i)
@@ -405,50 +409,61 @@ int DeviceTreeModel::KindRank(int iNodeType) const
     return 4;
 }
 
-bool DeviceTreeModel::LessThan(const QStandardItem& a, const QStandardItem& b) const
+DeviceTreeModel::SortKey_t DeviceTreeModel::KeyOf(const QStandardItem& item) const
 {
-    const int iKindA = a.data(TREE_ROLE_NODE_TYPE).toInt();
-    const int iKindB = b.data(TREE_ROLE_NODE_TYPE).toInt();
-    const int iRankA = KindRank(iKindA);
-    const int iRankB = KindRank(iKindB);
-    if (iRankA != iRankB)
-        return iRankA < iRankB;
+    SortKey_t stuKey;
+    stuKey.iKind = item.data(TREE_ROLE_NODE_TYPE).toInt();
+    stuKey.iRank = KindRank(stuKey.iKind);
     if (m_iSortType == 1) {
-        if (iKindA == DeviceKind()) {
-            const int iTypeA = a.data(TREE_ROLE_DEVICE_TYPE).toInt();
-            const int iTypeB = b.data(TREE_ROLE_DEVICE_TYPE).toInt();
-            const bool bTopA = iTypeA == m_iTopDeviceType;
-            const bool bTopB = iTypeB == m_iTopDeviceType;
-            if (bTopA != bTopB)
-                return bTopA;
-            if (iTypeA != iTypeB)
-                return iTypeA < iTypeB;
-        } else if (iKindA == ChannelKind()) {
-            const int iUnitA = a.data(TREE_ROLE_UNIT_TYPE).toInt();
-            const int iUnitB = b.data(TREE_ROLE_UNIT_TYPE).toInt();
-            // Doors before cameras and inputs.
-            if (iUnitA != iUnitB)
-                return (iUnitA == 6 ? 0 : iUnitA) < (iUnitB == 6 ? 0 : iUnitB);
-            const int iNoA = a.data(TREE_ROLE_NUMBER).toInt();
-            const int iNoB = b.data(TREE_ROLE_NUMBER).toInt();
-            if (iNoA != iNoB)
-                return iNoA < iNoB;
-        } else if (iKindA == SubControlKind()) {
-            const int iNoA = a.data(TREE_ROLE_NUMBER).toInt();
-            const int iNoB = b.data(TREE_ROLE_NUMBER).toInt();
-            if (iNoA != iNoB)
-                return iNoA < iNoB;
+        if (stuKey.iKind == DeviceKind()) {
+            stuKey.iType = item.data(TREE_ROLE_DEVICE_TYPE).toInt();
+        } else if (stuKey.iKind == ChannelKind()) {
+            stuKey.iType = item.data(TREE_ROLE_UNIT_TYPE).toInt();
+            stuKey.iNo = item.data(TREE_ROLE_NUMBER).toInt();
+        } else if (stuKey.iKind == SubControlKind()) {
+            stuKey.iNo = item.data(TREE_ROLE_NUMBER).toInt();
         }
     }
-    const QString strA = a.text();
-    const QString strB = b.text();
-    const int iCmp = strA.compare(strB, Qt::CaseInsensitive);
+    stuKey.strText = item.text();
+    stuKey.iID = item.data(TREE_ROLE_ID).toLongLong();
+    return stuKey;
+}
+
+bool DeviceTreeModel::KeyLess(const SortKey_t& a, const SortKey_t& b) const
+{
+    if (a.iRank != b.iRank)
+        return a.iRank < b.iRank;
+    if (m_iSortType == 1) {
+        if (a.iKind == DeviceKind()) {
+            const bool bTopA = a.iType == m_iTopDeviceType;
+            const bool bTopB = b.iType == m_iTopDeviceType;
+            if (bTopA != bTopB)
+                return bTopA;
+            if (a.iType != b.iType)
+                return a.iType < b.iType;
+        } else if (a.iKind == ChannelKind()) {
+            // Doors before cameras and inputs.
+            if (a.iType != b.iType)
+                return (a.iType == 6 ? 0 : a.iType) < (b.iType == 6 ? 0 : b.iType);
+            if (a.iNo != b.iNo)
+                return a.iNo < b.iNo;
+        } else if (a.iKind == SubControlKind()) {
+            if (a.iNo != b.iNo)
+                return a.iNo < b.iNo;
+        }
+    }
+    const int iCmp = a.strText.compare(b.strText, Qt::CaseInsensitive);
     if (iCmp != 0)
         return iCmp < 0;
-    const int iExact = strA.compare(strB, Qt::CaseSensitive);
+    const int iExact = a.strText.compare(b.strText, Qt::CaseSensitive);
     if (iExact != 0)
         return iExact < 0;
-    return a.data(TREE_ROLE_ID).toLongLong() < b.data(TREE_ROLE_ID).toLongLong();
+    return a.iID < b.iID;
+}
+
+bool DeviceTreeModel::LessThan(const QStandardItem& a, const QStandardItem& b) const
+{
+    return KeyLess(KeyOf(a), KeyOf(b));
 }
 
 QStandardItem* DeviceTreeModel::NewItem(const QString& strText, int iNodeType, int64_t iID,

@@ -131,6 +131,18 @@ private:
     void InsertSorted(QStandardItem* pParent, QStandardItem* pItem);
     void Resort(QStandardItem* pItem);
     int KindRank(int iNodeType) const;
+    // What LessThan reads of a node, read once per node when a level is sorted.
+    struct SortKey_t
+    {
+        int iKind = 0;
+        int iRank = 0;
+        int iType = 0; // device type, or unit type of a channel
+        int iNo = 0;
+        QString strText;
+        qlonglong iID = 0;
+    };
+    SortKey_t KeyOf(const QStandardItem& item) const;
+    bool KeyLess(const SortKey_t& a, const SortKey_t& b) const;
 
     KorvLogic::IDeviceManager* m_pDeviceManager;
     int m_iMode;

@@ -19,8 +19,22 @@ QString PersonIdFromCard(const QString& strShownCardNo)
     return QString::number(strShownCardNo.toUInt(nullptr, 16));
 }
 
+Validity_t ValidityFrom(const QDate& dateToday)
+{
+    return {QDateTime(dateToday, QTime(0, 0, 0), Qt::LocalTime),
+            QDateTime(dateToday.addYears(10), QTime(23, 59, 59), Qt::LocalTime)};
+}
+
 _PERSON PersonFromCard(const DrawCardRecord_t& stuRecord, const QString& strStoredCardNo,
                        uint32_t nDepartmentID, const QDate& dateToday, const QString& strFingerWord)
+{
+    return PersonFromCard(stuRecord, strStoredCardNo, nDepartmentID, ValidityFrom(dateToday),
+                          strFingerWord);
+}
+
+_PERSON PersonFromCard(const DrawCardRecord_t& stuRecord, const QString& strStoredCardNo,
+                       uint32_t nDepartmentID, const Validity_t& stuValidity,
+                       const QString& strFingerWord)
 {
     _PERSON stuPerson;
     stuPerson.strPersonID = stuRecord.strJobNum;
@@ -32,8 +46,8 @@ _PERSON PersonFromCard(const DrawCardRecord_t& stuRecord, const QString& strStor
     stuPerson.strPicture = stuRecord.strJobNum + QLatin1String(".jpg");
     stuPerson.strCardNo = strStoredCardNo;
     stuPerson.strCardPwd = stuRecord.strCardPwd;
-    stuPerson.dtValidStart = QDateTime(dateToday, QTime(0, 0, 0), Qt::LocalTime);
-    stuPerson.dtValidEnd = QDateTime(dateToday.addYears(10), QTime(23, 59, 59), Qt::LocalTime);
+    stuPerson.dtValidStart = stuValidity.dtStart;
+    stuPerson.dtValidEnd = stuValidity.dtEnd;
     stuPerson.iIDNoType = 0;
     stuPerson.strIDNo = stuRecord.strCitizenIDNo;
     stuPerson.nDepartmentID = nDepartmentID;

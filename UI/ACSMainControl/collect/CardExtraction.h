@@ -4,6 +4,7 @@
 #include "KorvModel/ACSPerson.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 // Card records into persons of the user database, without widgets.
@@ -17,9 +18,21 @@ constexpr int k_iBatchSize = 1000;
 // characters) would make every such record person "0": it stays its own ID.
 QString PersonIdFromCard(const QString& strShownCardNo);
 
+// From today 00:00:00 to the same day ten years on 23:59:59 local time. Made once per
+// extraction: each local time asks the C library, which looks the zone file up again.
+struct Validity_t
+{
+    QDateTime dtStart;
+    QDateTime dtEnd;
+};
+Validity_t ValidityFrom(const QDate& dateToday);
+
 // The person a checked record becomes: ID, name and picture from the job number (or the card
-// number), valid from today 00:00:00 to the same day ten years on 23:59:59 local time, the
-// stored card number, the department, and up to three fingers named strFingerWord + slot.
+// number), the validity, the stored card number, the department, and up to three fingers named
+// strFingerWord + slot.
+_PERSON PersonFromCard(const DrawCardRecord_t& stuRecord, const QString& strStoredCardNo,
+                       uint32_t nDepartmentID, const Validity_t& stuValidity,
+                       const QString& strFingerWord);
 _PERSON PersonFromCard(const DrawCardRecord_t& stuRecord, const QString& strStoredCardNo,
                        uint32_t nDepartmentID, const QDate& dateToday,
                        const QString& strFingerWord);

@@ -346,7 +346,8 @@ bool DrawCardInfo::ExtractCards(KorvModel::ACSUserDataManager* pUsers,
         return false;
     const uint32_t nDepartmentID = stuDep.DepartmentID();
 
-    const QDate dateToday = QDate::currentDate();
+    const CardExtraction::Validity_t stuValidity =
+        CardExtraction::ValidityFrom(QDate::currentDate());
     const QString strFingerWord = tr("Finger");
     bool bAllStored = true;
     int nAdded = 0;
@@ -363,7 +364,7 @@ bool DrawCardInfo::ExtractCards(KorvModel::ACSUserDataManager* pUsers,
     for (const DrawCardRecord_t& stuRecord : vecCards) {
         const QString strStoredCard = pUsers->GetActualCardNumber(stuRecord.strCardNo);
         const _PERSON stuPerson = CardExtraction::PersonFromCard(
-            stuRecord, strStoredCard, nDepartmentID, dateToday, strFingerWord);
+            stuRecord, strStoredCard, nDepartmentID, stuValidity, strFingerWord);
         unsigned long nCode = 0;
         const auto itPending = hashPending.constFind(stuPerson.strPersonID);
         if (itPending != hashPending.constEnd()) {
