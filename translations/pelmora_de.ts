@@ -682,7 +682,7 @@
     <message>
         <location line="+0"/>
         <source>Fingerprint Number</source>
-        <translation>Anzahl Fingerabdrücke</translation>
+        <translation>Fingerabdrücke</translation>
     </message>
     <message>
         <location line="+91"/>
@@ -786,7 +786,7 @@
         <location line="+1"/>
         <location line="+1"/>
         <source>Face count</source>
-        <translation>Anzahl Gesichter</translation>
+        <translation>Gesichter</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -919,7 +919,7 @@
     <message>
         <location line="+10"/>
         <source>Job Number:</source>
-        <translation>Personalnummer:</translation>
+        <translation>Personalnr.:</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1040,7 +1040,7 @@
     <message>
         <location line="+1"/>
         <source>Get Right</source>
-        <translation>Normal</translation>
+        <translation>Normalbetrieb</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlWindowMenu.cpp" line="-91"/>
