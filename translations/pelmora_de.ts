@@ -38,7 +38,7 @@
     <message>
         <location line="+28"/>
         <source>Abnormal</source>
-        <translation>Störung</translation>
+        <translation>Auffällig</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -83,7 +83,7 @@
     <message>
         <location line="+1"/>
         <source>Manage NO of All Doors</source>
-        <translation>Alle Türen auf daueroffen gesetzt</translation>
+        <translation>Alle Türen dauerhaft offen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -93,7 +93,7 @@
     <message>
         <location line="+1"/>
         <source>Manage NC of All Doors</source>
-        <translation>Alle Türen auf dauerzu gesetzt</translation>
+        <translation>Alle Türen dauerhaft geschlossen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -103,7 +103,7 @@
     <message>
         <location line="+1"/>
         <source>Manage Get Right of All Doors</source>
-        <translation>Alle Türen auf Normalbetrieb gesetzt</translation>
+        <translation>Alle Türen im Normalbetrieb</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -541,12 +541,12 @@
     <message>
         <location line="+7"/>
         <source>Remote Open Door</source>
-        <translation>Tür fern öffnen</translation>
+        <translation>Tür fernöffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remote Close Door</source>
-        <translation>Tür fern schließen</translation>
+        <translation>Tür fernschließen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -978,13 +978,13 @@
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlDoorCommands.cpp" line="-50"/>
         <source>Open Door Failed</source>
-        <translation>Tür öffnen fehlgeschlagen</translation>
+        <translation>Öffnen der Tür fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="-63"/>
         <source>Close Door Failed</source>
-        <translation>Tür schließen fehlgeschlagen</translation>
+        <translation>Schließen der Tür fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1074,7 +1074,7 @@
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Chassis Intruded</source>
-        <translation>Gehäuse geöffnet</translation>
+        <translation>Gehäusesabotage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1463,7 +1463,7 @@
     <message>
         <location line="+2"/>
         <source>Multiple User repeat</source>
-        <translation>Mehrbenutzer: Person wiederholt</translation>
+        <translation>Mehrbenutzer: Benutzer doppelt</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1610,7 +1610,7 @@
     <message>
         <location line="+1"/>
         <source>Sort By Name</source>
-        <translation>Nach Name sortieren</translation>
+        <translation>Nach Namen sortieren</translation>
     </message>
     <message>
         <location line="+14"/>
