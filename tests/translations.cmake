@@ -9,3 +9,6 @@ target_compile_definitions(tst_translations PRIVATE
     PELMORA_LUPDATE_OPTIONS="${_ts_options}"
     PELMORA_TS_SOURCES="${_ts_sources}"
     PELMORA_TS_FILES="${_ts_files}")
+# The built catalogues, read back as the operator meets them.
+target_compile_definitions(tst_translations PRIVATE PELMORA_QM_DIR="${PELMORA_QM_DIR}")
+add_dependencies(tst_translations pelmora_translations)

@@ -6,104 +6,104 @@
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControl.ui" line="+143"/>
         <source>Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Baum</translation>
     </message>
     <message>
         <location line="+323"/>
         <location filename="../UI/ACSMainControl/ACSMainControlSetup.cpp" line="+157"/>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <location line="+28"/>
         <location filename="../UI/ACSMainControl/ACSMainControlSetup.cpp" line="+1"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <location line="+288"/>
         <source>Event info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisinfo</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffällig</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>History Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisverlauf</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Event Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereigniskonfig.</translation>
     </message>
     <message>
         <location line="+326"/>
         <source> ID:</source>
-        <translation type="unfinished"></translation>
+        <translation> ID:</translation>
     </message>
     <message>
         <location line="+76"/>
         <source> Name:</source>
-        <translation type="unfinished"></translation>
+        <translation> Name:</translation>
     </message>
     <message>
         <location line="+76"/>
         <source> Department:</source>
-        <translation type="unfinished"></translation>
+        <translation> Abteilung:</translation>
     </message>
     <message>
         <location line="+76"/>
         <source> Tel:</source>
-        <translation type="unfinished"></translation>
+        <translation> Tel.:</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlDoorCommands.cpp" line="+258"/>
         <source>Are you sure to keep door always open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Tür wirklich dauerhaft offen bleiben?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage NO of All Doors</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Türen dauerhaft offen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Are you sure to keep door always close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Tür wirklich dauerhaft geschlossen bleiben?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage NC of All Doors</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Türen dauerhaft geschlossen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Are you sure to Reset door status?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll der Türstatus wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage Get Right of All Doors</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Türen im Normalbetrieb</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -116,447 +116,447 @@
         <location filename="../UI/ACSMainControl/ACSMainControlTreeMenus.cpp" line="+326"/>
         <location filename="../UI/ACSMainControl/ACSMainControlWindowMenu.cpp" line="+202"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Please select door first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst eine Tür auswählen.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Selected ACS Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Türsteuerung</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Successfully to modify sub control name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcontroller erfolgreich umbenannt!</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/ACSMainControlGroups.cpp" line="+20"/>
         <source>Failed to modify sub control name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcontroller konnte nicht umbenannt werden!</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlDoorState.cpp" line="+0"/>
         <source>Are you sure to reboot this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll dieses Gerät wirklich neu gestartet werden?</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlEventIntake.cpp" line="+264"/>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+4"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+305"/>
         <source>(</source>
-        <translation type="unfinished"></translation>
+        <translation>(</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+3"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>) </source>
-        <translation type="unfinished"></translation>
+        <translation>) </translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlEventList.cpp" line="+281"/>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../UI/ACSMainControl/ACSMainControlSetup.cpp" line="+13"/>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+6"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblenden</translation>
     </message>
     <message>
         <location line="-5"/>
         <location filename="../UI/ACSMainControl/ACSMainControlSetup.cpp" line="-101"/>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Get current user info failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten des aktuellen Benutzers konnten nicht abgerufen werden!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Get main widget failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hauptfenster konnte nicht ermittelt werden!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The current user does not have access control permission!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Benutzer hat keine Berechtigung für die Zutrittskontrolle!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The current user does not have event config permission!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Benutzer hat keine Berechtigung für die Ereigniskonfiguration!</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlFaces.cpp" line="+99"/>
         <source>There are no more user facedate infomation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine weiteren Gesichtsdaten vorhanden (%1)</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlGroups.cpp" line="-194"/>
         <source>Duplicate Region name, failed to create!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsname bereits vorhanden, Anlegen fehlgeschlagen!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duplicate Group name, failed to create!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenname bereits vorhanden, Anlegen fehlgeschlagen!</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Can&apos;t delete this region, please empty it first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Bereich kann nicht gelöscht werden, bitte zuerst leeren!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t delete this group, please empty it first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gruppe kann nicht gelöscht werden, bitte zuerst leeren!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Are you sure to delete the region?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll der Bereich wirklich gelöscht werden?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure to delete the group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Gruppe wirklich gelöscht werden?</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>New Group Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>New Region Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlPanel.cpp" line="+60"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Department:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abteilung:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Card:</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte:</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../UI/ACSMainControl/ACSMainControlTreeMenus.cpp" line="+42"/>
         <source>Access Standalone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutrittsterminal</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/ACSMainControlTreeMenus.cpp" line="+1"/>
         <source>Access Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutrittscontroller</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/ACSMainControlTreeMenus.cpp" line="+5"/>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../UI/ACSMainControl/ACSMainControlTreeMenus.cpp" line="-11"/>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlRecording.cpp" line="+277"/>
         <source>Window%1 local record start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster %1: lokale Aufzeichnung gestartet.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Window%1 local record failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster %1: lokale Aufzeichnung fehlgeschlagen.</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlSetup.cpp" line="+57"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Event detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisdetails</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlTreeMenus.cpp" line="-37"/>
         <source>Are you sure to delete the map?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll der Lageplan wirklich gelöscht werden?</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlTrees.cpp" line="+37"/>
         <location line="+103"/>
         <source>Group Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenbaum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Region Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsbaum</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Leser</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlWindowMenu.cpp" line="-142"/>
         <source>Close Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Close All Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Videos schließen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschuss</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung beenden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung starten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptstream</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Assist Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Substream</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamtyp</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Original Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausfüllen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Scale Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Open All Door</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Türen öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close All Door</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Türen schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild beenden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Are you sure to close all video windows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen wirklich alle Videofenster geschlossen werden?</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/collect/DrawCardTypes.cpp" line="+10"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Normal Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Karte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>VIP Card</source>
-        <translation type="unfinished"></translation>
+        <translation>VIP-Karte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Visitor Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Besucherkarte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Patrol Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Wächterkarte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Blacklist Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrlistenkarte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Intimidate Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrohungskarte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mother</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterkarte</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/EventListRules.cpp" line="+116"/>
         <source>Remote verification failed, console not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernverifizierung fehlgeschlagen, Konsole nicht berechtigt</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="-219"/>
         <source>Door Always Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür dauerhaft geschlossen</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/TreeMenuRules.cpp" line="+15"/>
         <source>Device Tree(By Device)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätebaum (nach Geräten)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Region Tree(By Channel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsbaum (nach Kanälen)</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+7"/>
         <source>All Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle öffnen</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+7"/>
         <source>All Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle schließen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Show All Door</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Türen anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reboot device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät neu starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detailed Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Remote Open Door</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür fernöffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remote Close Door</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür fernschließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Change Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal umbenennen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Change sub control name</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcontroller umbenennen</translation>
     </message>
 </context>
 <context>
@@ -564,57 +564,57 @@
     <message>
         <location filename="../UI/ACSMainControl/DeviceDetailedInfo.ui" line="+55"/>
         <source>Device Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename:</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Device IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte-IP:</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp:</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Device Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätemodell:</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Device Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekanäle:</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Device State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätestatus:</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer:</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Version Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsnummer:</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Record Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Datensätze:</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Alarm Record Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Alarmdatensätze:</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/DeviceDetailedInfo.cpp" line="+9"/>
         <source>Device Detailed Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätedetails</translation>
     </message>
 </context>
 <context>
@@ -622,122 +622,122 @@
     <message>
         <location filename="../UI/ACSMainControl/collect/DrawCardInfo.ui" line="+82"/>
         <source>Device Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename:</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/collect/CardExport.cpp" line="+152"/>
         <source>Cannot start the PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Erstellung kann nicht gestartet werden.</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/collect/DrawCardInfo.cpp" line="+47"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract To User</source>
-        <translation type="unfinished"></translation>
+        <translation>An Benutzer übergeben</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Draw Card Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartendaten auslesen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>  No.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Nr.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Job Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalnr.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Card Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartennummer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Card Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartentyp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>Abteilung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fingerprint Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerabdrücke</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Please select first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst eine Auswahl treffen!</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Spreadsheets are saved as .xlsx files. Please choose a name ending in .xlsx!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen werden als .xlsx-Dateien gespeichert. Bitte einen Namen mit der Endung .xlsx wählen!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export erfolgreich!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen!</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Are you sure extract these cards to user manager?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen diese Karten wirklich an die Benutzerverwaltung übergeben werden?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Extract cards successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten erfolgreich übergeben!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Extract cards failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten konnten nicht übergeben werden!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Default Department</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabteilung</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger</translation>
     </message>
 </context>
 <context>
@@ -745,84 +745,84 @@
     <message>
         <location filename="../UI/ACSMainControl/collect/DrawUserFaceDataInfo.ui" line="+82"/>
         <source>Device Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename:</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/collect/DrawUserFaceDataInfo.cpp" line="+38"/>
         <source>Extract To User</source>
-        <translation type="unfinished"></translation>
+        <translation>An Benutzer übergeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Draw user face data infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichtsdaten auslesen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>  No.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Nr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Job Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalnr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>Abteilung</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Face count</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichter</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LocalStore</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Please check person!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Personen auswählen!</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Are you sure extract these facedata to user manager?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen diese Gesichtsdaten wirklich an die Benutzerverwaltung übergeben werden?</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+35"/>
         <source>Update Failure!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung fehlgeschlagen!</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Default Department</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabteilung</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Successfully update face data information to users!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichtsdaten erfolgreich an die Benutzer übergeben!</translation>
     </message>
 </context>
 <context>
@@ -848,55 +848,55 @@
     <message>
         <location filename="../UI/ACSMainControl/eventpopup/EventLinkVideo.ui" line="+87"/>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video öffnen</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../UI/ACSMainControl/eventpopup/EventLinkVideo.cpp" line="+326"/>
         <location line="+40"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Remote open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernöffnen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>next one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/eventpopup/EventLinkVideo.cpp" line="-119"/>
         <source>man</source>
-        <translation type="unfinished"></translation>
+        <translation>männlich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>woman</source>
-        <translation type="unfinished"></translation>
+        <translation>weiblich</translation>
     </message>
     <message>
         <location line="+91"/>
         <location line="+25"/>
         <source>Ignore(%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren (%1 s)</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure to open the door?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Tür wirklich geöffnet werden?</translation>
     </message>
 </context>
 <context>
@@ -904,52 +904,52 @@
     <message>
         <location filename="../UI/ACSMainControl/eventpopup/EventPersonInfo.ui" line="+6"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Door:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Job Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalnr.:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Department:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abteilung:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Card Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartennummer:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Tel.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel.:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>ID Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweisnummer:</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@
     <message>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+218"/>
         <source>Intimidate Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrohungskarte</translation>
     </message>
 </context>
 <context>
@@ -978,23 +978,23 @@
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlDoorCommands.cpp" line="-50"/>
         <source>Open Door Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen der Tür fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="-63"/>
         <source>Close Door Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen der Tür fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Manage Close All Doors </source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Türen geschlossen </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remote Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernschließung</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -1014,181 +1014,181 @@
         <location line="+35"/>
         <location line="+2"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlEventIntake.cpp" line="-161"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+12"/>
         <source>Manage Open All Doors</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Türen geöffnet</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlRecording.cpp" line="-206"/>
         <source>Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung beenden</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlSetup.cpp" line="-108"/>
         <source>Click Always Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Daueroffen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click Always Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerzu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Get Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalbetrieb</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/ACSMainControlWindowMenu.cpp" line="-91"/>
         <source>Close All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kanäle schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kanäle öffnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TV Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Videowand</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/EventListRules.cpp" line="-21"/>
         <location filename="../UI/ACSMainControl/eventpopup/EventLinkVideo.cpp" line="+131"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="-137"/>
         <source>Ignore Remote Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernverifizierung ignorieren</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/eventpopup/EventLinkVideo.cpp" line="-43"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="-86"/>
         <source>External Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer Alarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Chassis Intruded</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehäusesabotage</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+4"/>
         <source>Door Not Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür nicht geschlossen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Repeat Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholter Zutritt</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+1"/>
         <source>Duress</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrohung</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Door Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür geöffnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Door Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür geschlossen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Remote Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernöffnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Password Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Karte</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Fingerprint Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Fingerabdruck</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Button Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Taster</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Key Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Schlüssel</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>People Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung durch Person</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card Before Password Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Karte, dann Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Password Before Card Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Passwort, dann Karte</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Password and Fingerprint Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Passwort und Fingerabdruck</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card and Fingerprint Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Karte und Fingerabdruck</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Password and Card and Fingerprint Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Passwort, Karte und Fingerabdruck</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Coerce Password Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Bedrohungspasswort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Blacklist Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrlistenalarm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1196,450 +1196,450 @@
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+1"/>
         <location line="+4"/>
         <source>No Grant</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung</translation>
     </message>
     <message>
         <location line="-1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="-2"/>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht registriert</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+4"/>
         <source>Mode Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Modusfehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Valid Period Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb des Gültigkeitszeitraums</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Antisubmarine Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-Passback-Status</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>No Duress Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bedrohungsalarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Always Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerhaft geschlossen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+4"/>
         <source>Interlock Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleusenstatus</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Patrol Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Wächterkarte</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Break In Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Einbruchstatus</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Period Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb des Zeitplans</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Holidays Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertagssperre</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Need Header Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstkarte erforderlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card Correct Password Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte korrekt, Passwort falsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card Correct Password Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte korrekt, Zeitüberschreitung Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card Correct Fingerprint Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte korrekt, Fingerabdruck falsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card Correct Fingerprint Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte korrekt, Zeitüberschreitung Fingerabdruck</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Fingerprint Correct Password Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerabdruck korrekt, Passwort falsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Fingerprint Correct Password Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerabdruck korrekt, Zeitüberschreitung Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Combi Sequence Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Kombinationsreihenfolge</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Combi Need Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombination erfordert Verifizierung</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+6"/>
         <source>QR Code Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per QR-Code</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Face Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichtserkennung</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+4"/>
         <source>Face contrast identity card photo to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Gesichtsabgleich mit Ausweisfoto</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+3"/>
         <source>Identity card + Face contrast identity card photo to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Ausweis + Gesichtsabgleich mit Ausweisfoto</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>UserID + Password to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Benutzer-ID + Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Face + Password to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Gesicht + Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>FingerPrint + Password to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Fingerabdruck + Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>FingerPrint + Face to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Fingerabdruck + Gesicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card + Face to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Karte + Gesicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>FingerPrint + Face + Password to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Fingerabdruck + Gesicht + Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card + Face + Password to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Karte + Gesicht + Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card + FingerPrint + Password to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Karte + Fingerabdruck + Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card + FingerPrint + Face to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Karte + Fingerabdruck + Gesicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card + FingerPrint + Face + Password to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Karte + Fingerabdruck + Gesicht + Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card correct, face error</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte korrekt, Gesicht falsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Card correct,face overtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte korrekt, Zeitüberschreitung Gesicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+32"/>
         <source>Break-in Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Einbruchalarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Illegal Break-in Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm: unbefugter Einbruch</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="+2"/>
         <source>Reverse Break-in Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm: Einbruch in Gegenrichtung</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/EventRecords.cpp" line="-153"/>
         <source>Finger Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerabdruck</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Cut Line Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm: Leitung durchtrennt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Face Recognition Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung per Gesichtserkennung</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Single user combined open sequence Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbenutzer: Fehler in der Kombinationsreihenfolge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User State is Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Benutzerstatus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Guest Card is fully used</source>
-        <translation type="unfinished"></translation>
+        <translation>Besucherkarte aufgebraucht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Multiple User repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrbenutzer: Benutzer doppelt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not in multi-user groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in Mehrbenutzergruppen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Malicious opening card</source>
-        <translation type="unfinished"></translation>
+        <translation>Missbräuchliche Öffnung per Karte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Malicious opening password</source>
-        <translation type="unfinished"></translation>
+        <translation>Missbräuchliche Öffnung per Passwort</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Malicious opening fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Missbräuchliche Öffnung per Fingerabdruck</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stay Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweilalarm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cross Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Überstiegsalarm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Following Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitläuferalarm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Breakdown Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Störungsalarm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Infrared Breakdown Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Störungsalarm Infrarot</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Communication Breakdown Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Störungsalarm Kommunikation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Door Wing Breakdown Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Störungsalarm Türflügel</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Single user combined open need verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbenutzer: Kombinationsöffnung erfordert Verifizierung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Temperature High Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm: Temperatur zu hoch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No Mask Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm: keine Maske</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Combined open, input wrong password exceeds limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinationsöffnung, zu viele falsche Passworteingaben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>UserID is Correct,Password is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-ID korrekt, Passwort falsch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>UserID is Correct,Input Password timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-ID korrekt, Zeitüberschreitung Passwort</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Access Control Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutrittskontrolle offline</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Normal User</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaler Benutzer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>VIP User</source>
-        <translation type="unfinished"></translation>
+        <translation>VIP-Benutzer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Visitor User</source>
-        <translation type="unfinished"></translation>
+        <translation>Besucher</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Patrol User</source>
-        <translation type="unfinished"></translation>
+        <translation>Wächter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Blacklist User</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrlistenbenutzer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Other User</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiger Benutzer</translation>
     </message>
     <message>
         <location line="+153"/>
         <source>Device Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät offline</translation>
     </message>
     <message>
         <location filename="../UI/ACSMainControl/TreeMenuRules.cpp" line="-62"/>
         <location line="+17"/>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe</translation>
     </message>
     <message>
         <location line="-15"/>
         <location line="+22"/>
         <source>New Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Bereich</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Sort By Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Typ sortieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort By Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Namen sortieren</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+7"/>
         <location line="+44"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+7"/>
         <location line="+42"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Start Real Time Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Überwachung starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop Real Time Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Überwachung beenden</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 </TS>
