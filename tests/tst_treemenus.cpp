@@ -979,6 +979,22 @@ void TestTreeMenus::emapDeletion_data()
         << 12LL << "outside" << QStringList{"RemoveEmap(12)"} << QList<int>{10, 11, 13};
     QTest::newRow("unknown map still removed at the host")
         << 99LL << "" << QStringList{"RemoveEmap(99)"} << QList<int>{10, 11, 12, 13};
+    QTest::newRow("no e-map folder set: nothing deleted, not even in the working folder")
+        << 10LL << "no folder" << listAll << QList<int>{10, 11, 12, 13};
+    QTest::newRow("link in the folder goes, its target stays")
+        << 12LL << "link" << QStringList{"RemoveEmap(12)"} << QList<int>{10, 11, 13};
+    QTest::newRow("folder linked from inside the e-map folder stays")
+        << 12LL << "dirlink" << QStringList{"RemoveEmap(12)"} << QList<int>{10, 11, 13};
+    QTest::newRow("folder whose name starts like the e-map folder's stays")
+        << 12LL << "prefix" << QStringList{"RemoveEmap(12)"} << QList<int>{10, 11, 13};
+    QTest::newRow("picture another map names stays")
+        << 12LL << "share 12 1" << QStringList{"RemoveEmap(12)"} << QList<int>{10, 11, 13};
+    QTest::newRow("picture a refused map names stays")
+        << 10LL << "share 12 11, refuse 11" << listAll << QList<int>{11};
+    QTest::newRow("picture shared by two deleted maps goes with the last")
+        << 10LL << "share 13 11" << listAll << QList<int>();
+    QTest::newRow("picture shared with a map left in the tree stays")
+        << 13LL << "share 13 11" << QStringList{"RemoveEmap(13)"} << QList<int>{10, 11, 12};
 }
 
 void TestTreeMenus::emapDeletion()
@@ -1003,6 +1019,8 @@ void TestTreeMenus::emapDeletion()
     stuSite.vecGroups[0].vecEmapIDs.push_back(10);
     QVERIFY(Sim::WriteEmapPictures(stuSite, strFolder.toStdString()));
     QString strOutside;
+    // Pictures that lie outside the e-map folder, however they are named: they always stay.
+    QStringList listOutside;
     if (setup == QLatin1String("outside")) {
         // A path that leaves the folder through ".." and one that is elsewhere outright.
         for (Sim::SimEmap_t& stuMap : stuSite.vecEmaps) {
@@ -1015,34 +1033,95 @@ void TestTreeMenus::emapDeletion()
             QVERIFY(QFile::copy(QString::fromStdString(stuMap.strFilePath2),
                                 QDir(root.path()).filePath(QStringLiteral("Other/dotted.bmp"))));
             stuMap.strFilePath2 = strDotted.toStdString();
+            listOutside << strOutside << strDotted;
         }
     }
-    std::map<int64_t, QStringList> mapFiles;
-    for (const Sim::SimEmap_t& stuMap : stuSite.vecEmaps)
-        mapFiles[stuMap.iID] = QStringList{QString::fromStdString(stuMap.strFilePath1),
-                                           QString::fromStdString(stuMap.strFilePath2)};
+    // Map 12's first picture is replaced as the setup says: where it stands, and what the
+    // file there is (strStanding: a link, or a file beside the e-map folder).
+    const QDir dirRoot(root.path());
+    QString strLink, strTarget, strWorkDir;
+    const auto setFirst = [&stuSite](int64_t iID, const QString& strPath) {
+        for (Sim::SimEmap_t& stuMap : stuSite.vecEmaps) {
+            if (stuMap.iID == iID)
+                stuMap.strFilePath1 = strPath.toStdString();
+        }
+    };
+    const auto firstOf = [&stuSite](int64_t iID) {
+        for (const Sim::SimEmap_t& stuMap : stuSite.vecEmaps) {
+            if (stuMap.iID == iID)
+                return QString::fromStdString(stuMap.strFilePath1);
+        }
+        return QString();
+    };
+    if (setup == QLatin1String("no folder")) {
+        // A relative picture name, which the working folder would resolve.
+        strWorkDir = dirRoot.filePath(QStringLiteral("Work"));
+        QVERIFY(dirRoot.mkpath(QStringLiteral("Work")));
+        QVERIFY(QFile::copy(firstOf(12), dirRoot.filePath(QStringLiteral("Work/cwd.bmp"))));
+        setFirst(12, QStringLiteral("cwd.bmp"));
+    } else if (setup == QLatin1String("link")) {
+        strTarget = QDir(strFolder).filePath(QStringLiteral("target.bmp"));
+        strLink = QDir(strFolder).filePath(QStringLiteral("link-in.bmp"));
+        QVERIFY(QFile::copy(firstOf(12), strTarget));
+        QVERIFY(QFile::link(strTarget, strLink));
+        setFirst(12, strLink);
+    } else if (setup == QLatin1String("dirlink")) {
+        QVERIFY(QFile::copy(firstOf(12), dirRoot.filePath(QStringLiteral("Other/a.bmp"))));
+        QVERIFY(QFile::link(dirRoot.filePath(QStringLiteral("Other")),
+                            QDir(strFolder).filePath(QStringLiteral("dirlink"))));
+        setFirst(12, QDir(strFolder).filePath(QStringLiteral("dirlink/a.bmp")));
+        listOutside << firstOf(12);
+    } else if (setup == QLatin1String("prefix")) {
+        QVERIFY(dirRoot.mkpath(QStringLiteral("EmapX")));
+        QVERIFY(QFile::copy(firstOf(12), dirRoot.filePath(QStringLiteral("EmapX/d.bmp"))));
+        // Named from inside, so that only the folder test keeps it out.
+        setFirst(12, strFolder + QStringLiteral("X/d.bmp"));
+        listOutside << firstOf(12);
+    } else if (setup.startsWith(QLatin1String("share"))) {
+        const QStringList listIDs = setup.section(QLatin1Char(','), 0, 0).split(QLatin1Char(' '));
+        QFile::remove(firstOf(listIDs.at(1).toLongLong()));
+        setFirst(listIDs.at(1).toLongLong(), firstOf(listIDs.at(2).toLongLong()));
+    }
+    // Which maps name each picture.
+    std::map<QString, QList<int>> mapNamers;
+    for (const Sim::SimEmap_t& stuMap : stuSite.vecEmaps) {
+        for (const std::string& strFile : {stuMap.strFilePath1, stuMap.strFilePath2})
+            mapNamers[QString::fromStdString(strFile)] << int(stuMap.iID);
+    }
 
     QSystem* pSystem = QSystem::GetInstance();
     const QString strSavedFolder = pSystem->strEmapPath;
-    pSystem->strEmapPath = strFolder;
+    const QString strSavedWorkDir = QDir::currentPath();
+    pSystem->strEmapPath = strWorkDir.isEmpty() ? strFolder : QString();
+    if (!strWorkDir.isEmpty())
+        QVERIFY(QDir::setCurrent(strWorkDir));
     Console c(stuSite);
-    if (setup.startsWith(QLatin1String("refuse")))
-        c.Devices()->SetRefuseRemoveEmap(setup.section(QLatin1Char(' '), 1).toLongLong(), true);
+    if (setup.contains(QLatin1String("refuse")))
+        c.Devices()->SetRefuseRemoveEmap(setup.section(QLatin1Char(' '), -1).toLongLong(), true);
     if (setup == QLatin1String("circle"))
         QVERIFY(c.Devices()->ForceEmapChildren(13, {10}));
     c.Devices()->ClearCalls();
     c.pPage->DeleteEmap(map);
     pSystem->strEmapPath = strSavedFolder;
+    QVERIFY(QDir::setCurrent(strSavedWorkDir));
 
     QTEST(c.Devices()->Calls().filter(QStringLiteral("RemoveEmap")), "removed");
     QFETCH(QList<int>, kept);
-    for (const auto& pair : mapFiles) {
-        const bool bKept = kept.contains(int(pair.first)) || pair.first == 1 || pair.first == 2;
-        for (const QString& strFile : pair.second) {
-            if (pair.first == 12 && setup == QLatin1String("outside"))
-                QVERIFY2(QFileInfo::exists(strFile), qPrintable(strFile));
-            else
-                QVERIFY2(QFileInfo::exists(strFile) == bKept, qPrintable(strFile));
+    for (const auto& pair : mapNamers) {
+        QString strFile = pair.first;
+        if (!strWorkDir.isEmpty() && QFileInfo(strFile).isRelative())
+            strFile = QDir(strWorkDir).filePath(strFile);
+        bool bKept = false;
+        for (int iID : pair.second)
+            bKept = bKept || kept.contains(iID) || iID == 1 || iID == 2;
+        if (strFile == strLink) {
+            // The link itself is deleted; what it points to is no map's picture.
+            QVERIFY(!QFileInfo(strLink).isSymLink());
+            QVERIFY(QFileInfo::exists(strTarget));
+        } else if (listOutside.contains(strFile)) {
+            QVERIFY2(QFileInfo::exists(strFile), qPrintable(strFile));
+        } else {
+            QVERIFY2(QFileInfo::exists(strFile) == bKept, qPrintable(strFile));
         }
     }
 }
