@@ -531,6 +531,11 @@ void TestTreeMenus::nodeChangesInNestedLoop_data()
     QTest::newRow("e-map removed while its box is open")
         << false << int(TREE_NODE_EMAP) << 1LL << 18 << "remove e-map 1" << true
         << QStringList{Box("Are you sure to delete the map?", kOkCancel), "RemoveEmap(1)"};
+    QTest::newRow("tree rebuilt, then Change sub control name")
+        << false << int(TREE_NODE_SUBCONTROL) << 6LL << 16 << "rebuild" << false << QStringList();
+    QTest::newRow("e-map removed, then Delete")
+        << false << int(TREE_NODE_EMAP) << 1LL << 18 << "remove e-map 1" << false
+        << QStringList{"RemoveEmap(1)"};
     QTest::newRow("group filled while its box is open")
         << false << int(TREE_NODE_GROUP) << 4LL << 23 << "sub-group in group 4" << true
         << QStringList{Box("Are you sure to delete the group?", kOkCancel),
@@ -550,7 +555,8 @@ void TestTreeMenus::nodeChangesInNestedLoop()
     QVERIFY(QTest::qWaitForWindowExposed(c.pPage));
     if (region)
         c.pPage->OnChangeTreeModel();
-    const QModelIndex index = IndexOf(c, region, kind, id, 0);
+    // Sub-controller 2 is the usable one.
+    const QModelIndex index = IndexOf(c, region, kind, id, kind == TREE_NODE_SUBCONTROL ? 2 : 0);
     QVERIFY(index.isValid());
     c.Devices()->ClearCalls();
     c.Logic()->ClearCalls();
@@ -810,6 +816,13 @@ void TestTreeMenus::creation_data()
         << false << -1LL << QStringList{"name:Gate", "save", "name:Door", "ok"}
         << QStringList{"AddGroup(0,-1)", "CreateGroup(-1,\"Gate\")", "CreateGroup(-1,\"Door\")"}
         << QStringList() << "Door";
+    QTest::newRow("save-and-new twice with one name creates it once")
+        << false << 1LL << QStringList{"name:Gate", "save", "name:Gate", "save", "cancel"}
+        << QStringList{"AddGroup(0,1)", "CreateGroup(1,\"Gate\")"} << QStringList{kDupGroup} << "";
+    QTest::newRow("region save-and-new twice with one name creates it once")
+        << true << -1LL << QStringList{"name:Gate", "save", "name:Gate", "save", "cancel"}
+        << QStringList{"AddGroup(1,-1)", "CreateRegion(-1,\"Gate\")"} << QStringList{kDupRegion}
+        << "";
     QTest::newRow("sub-region confirmed")
         << true << 1LL << QStringList{"name:Gate", "ok"}
         << QStringList{"AddGroup(1,1)", "CreateRegion(1,\"Gate\")"} << QStringList() << "Gate";
