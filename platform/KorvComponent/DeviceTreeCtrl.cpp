@@ -269,7 +269,7 @@ void DeviceTreeCtrl::SelectItem(const QStandardItem* pItem)
 }
 
 std::vector<QPersistentModelIndex> DeviceTreeCtrl::DeepExpanded(const QModelIndex& index,
-                                                                int iDepth, bool bAll) const
+                                                                int iDepth) const
 {
     std::vector<QPersistentModelIndex> vecDeep;
     QAbstractItemModel* pModel = model();
@@ -280,13 +280,12 @@ std::vector<QPersistentModelIndex> DeviceTreeCtrl::DeepExpanded(const QModelInde
     while (!vecStack.empty()) {
         const std::pair<QModelIndex, int> node = vecStack.back();
         vecStack.pop_back();
+        // Below a closed node nothing is laid out, nor opened again with it.
         if (node.first != index) {
-            if (!isExpanded(node.first)) {
-                if (!bAll)
-                    continue;
-            } else if (node.second > k_iLayoutDepth) {
+            if (!isExpanded(node.first))
+                continue;
+            if (node.second > k_iLayoutDepth)
                 vecDeep.emplace_back(node.first);
-            }
         }
         for (int i = pModel->rowCount(node.first) - 1; i >= 0; --i) {
             const QModelIndex child = pModel->index(i, 0, node.first);
@@ -303,7 +302,7 @@ void DeviceTreeCtrl::doItemsLayout()
         QTreeView::doItemsLayout();
         return;
     }
-    const std::vector<QPersistentModelIndex> vecDeep = DeepExpanded(rootIndex(), 0, false);
+    const std::vector<QPersistentModelIndex> vecDeep = DeepExpanded(rootIndex(), 0);
     if (vecDeep.empty()) {
         QTreeView::doItemsLayout();
         return;
@@ -357,7 +356,7 @@ void DeviceTreeCtrl::OnCollapsed(const QModelIndex& index)
     int iDepth = 1;
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
         ++iDepth;
-    const std::vector<QPersistentModelIndex> vecDeep = DeepExpanded(index, iDepth, true);
+    const std::vector<QPersistentModelIndex> vecDeep = DeepExpanded(index, iDepth);
     if (vecDeep.empty())
         return;
     m_bDeepLayout = true;

@@ -117,10 +117,9 @@ private:
                             const QVector<int>& vecRoles);
     void SetSubtreeState(QStandardItem* pItem, Qt::CheckState eState);
     void SettleAncestors(QStandardItem* pItem);
-    // The open nodes below k_iLayoutDepth under index (at iDepth), each after its ancestors;
-    // bAll counts nodes open under a closed one too.
-    std::vector<QPersistentModelIndex> DeepExpanded(const QModelIndex& index, int iDepth,
-                                                    bool bAll) const;
+    // The open nodes below k_iLayoutDepth reached from index (at iDepth) through open nodes,
+    // each after its ancestors.
+    std::vector<QPersistentModelIndex> DeepExpanded(const QModelIndex& index, int iDepth) const;
     void OnCollapsed(const QModelIndex& index);
 
     KorvLogic::IDeviceManager* m_pDeviceManager = nullptr;
