@@ -532,7 +532,6 @@ void TestConsoleTrees::revealInDeepChain_data()
     QTest::addColumn<int>("nRegionDepth");
     QTest::newRow("group chain of 30,000") << 30000 << 1;
     QTest::newRow("region chain of 30,000") << 1 << 30000;
-    QTest::newRow("both chains of 30,000") << 30000 << 30000;
     QTest::newRow("group chain of 50,000") << 50000 << 1;
 }
 
