@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -268,6 +269,74 @@ private slots:
         QVERIFY(!strRead.isNull());
         QCOMPARE(TextLines(strRead), TextLines(strText));
         QCOMPARE(strRead.count(QLatin1Char('\f')) > 1, nRecords > 10);
+    }
+
+    // A value wider than the page wraps and flows on over the next pages: every character of
+    // it reads back, in order, with the lines around it.
+    void pdfLongValuesReadBack_data()
+    {
+        QTest::addColumn<int>("nName");
+        QTest::addColumn<int>("nDepartment");
+        QTest::addColumn<int>("nCards");
+        QTest::addColumn<int>("nRecords");
+        QTest::newRow("name of 3,000") << 3000 << 0 << 0 << 1;
+        QTest::newRow("name of 4,000") << 4000 << 0 << 0 << 1;
+        QTest::newRow("name of 8,000") << 8000 << 0 << 0 << 1;
+        QTest::newRow("name of 32,767") << 32767 << 0 << 0 << 1;
+        QTest::newRow("long department") << 0 << 20000 << 0 << 1;
+        QTest::newRow("long card list") << 0 << 0 << 2000 << 1;
+        QTest::newRow("all three, among short records") << 32767 << 20000 << 2000 << 5;
+    }
+    void pdfLongValuesReadBack()
+    {
+        QFETCH(int, nName);
+        QFETCH(int, nDepartment);
+        QFETCH(int, nCards);
+        QFETCH(int, nRecords);
+        // Letters and digits that count on, so that a lost or repeated piece shows.
+        const auto value = [](const QString& strStem, int nChars) {
+            QString str;
+            for (int i = 0; str.size() < nChars; ++i)
+                str += strStem + QString::number(i);
+            str.truncate(nChars);
+            return str;
+        };
+        DrawCardRecords vecRecords;
+        for (int i = 0; i < nRecords; ++i)
+            vecRecords << Record(QStringLiteral("J%1").arg(i), QStringLiteral("Short %1").arg(i));
+        DrawCardRecord_t& stuLong = vecRecords[nRecords / 2];
+        if (nName > 0)
+            stuLong.strName = value(QStringLiteral("N"), nName);
+        if (nDepartment > 0)
+            stuLong.strDepartment = value(QStringLiteral("Dept/"), nDepartment);
+        QStringList listCards;
+        for (int i = 0; i < nCards; ++i)
+            listCards << QString::number(0x1A2B0000 + i, 16).toUpper();
+        if (nCards > 0)
+            stuLong.strCardNo = listCards.join(QStringLiteral(", "));
+        const QString strText =
+            CardExport::PdfText(vecRecords, QDateTime(QDate(2024, 2, 29), QTime(8, 0)));
+
+        QTemporaryDir dir;
+        const QString strPath = dir.filePath(QStringLiteral("cards.pdf"));
+        QString strError;
+        QVERIFY2(CardExport::WritePdf(strPath, strText, strError), qPrintable(strError));
+        const QString strRead = ReadPdfText(strPath);
+        QVERIFY(!strRead.isNull());
+        // Where a wrapped line breaks is the layout's business, and so are ligatures the font
+        // draws; the characters are not.
+        const auto bare = [](QString str) {
+            str = str.normalized(QString::NormalizationForm_KC);
+            str.remove(QRegularExpression(QStringLiteral("\\s")));
+            return str;
+        };
+        const QString strWant = bare(strText);
+        const QString strGot = bare(strRead);
+        QCOMPARE(strGot.size(), strWant.size());
+        QVERIFY(strGot == strWant);
+        // A value that fills more than a page takes the next ones.
+        if (nName > 8000)
+            QVERIFY(strRead.count(QLatin1Char('\f')) > 2);
     }
 
     void pdfUnwritableFolderLeavesNothing()

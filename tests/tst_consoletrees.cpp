@@ -126,6 +126,8 @@ private slots:
     void folderMembersWithCircle();
     void folderMembersDeep();
     void selectChannelInTrees();
+    void revealInDeepChain_data();
+    void revealInDeepChain();
     void regionCheckTestsNodeKind();
     void doorChannelLookUp();
     void doorChannelCacheFollowsHost();
@@ -580,6 +582,89 @@ void TestConsoleTrees::folderMembersDeep()
     QCOMPARE(c.page.GetDevicesOfGroup(kDeep + 2, vecOut), 0);
     QCOMPARE(IdsOf(vecOut), IdList({5, 3}));
     QVERIFY(c.Node(false, TREE_NODE_DEVICE, 5));
+}
+
+void TestConsoleTrees::revealInDeepChain_data()
+{
+    QTest::addColumn<int>("nGroupDepth");
+    QTest::addColumn<int>("nRegionDepth");
+    QTest::newRow("group chain of 30,000") << 30000 << 1;
+    QTest::newRow("region chain of 30,000") << 1 << 30000;
+    QTest::newRow("group chain of 50,000") << 50000 << 1;
+}
+
+// A door at the bottom of a chain of tens of thousands of folders: its tile's click opens every
+// folder above it and selects it, and the trees stay whole through what lays them out again:
+// a change of what is hidden, a sort, painting, closing a folder of the chain and opening it.
+void TestConsoleTrees::revealInDeepChain()
+{
+    QFETCH(int, nGroupDepth);
+    QFETCH(int, nRegionDepth);
+    Sim::SimSiteData_t stuSite;
+    stuSite.vecDevices = {Device(3, DEVICE_TYPE_ACS, 1, "Top"),
+                          Device(5, DEVICE_TYPE_ACS, 1, "Bottom")};
+    for (int i = 1; i <= std::max(nGroupDepth, nRegionDepth); ++i) {
+        const int64_t iParent = i > 1 ? i - 1 : -1;
+        if (i <= nGroupDepth)
+            stuSite.vecGroups.push_back(Folder(
+                i, iParent, "G" + std::to_string(i),
+                i == 1 ? std::vector<int64_t>{3}
+                       : (i == nGroupDepth ? std::vector<int64_t>{5} : std::vector<int64_t>{})));
+        if (i <= nRegionDepth)
+            stuSite.vecRegions.push_back(Folder(
+                i, iParent, "R" + std::to_string(i),
+                i == 1
+                    ? std::vector<int64_t>{3601}
+                    : (i == nRegionDepth ? std::vector<int64_t>{5601} : std::vector<int64_t>{})));
+    }
+    if (nGroupDepth == 1)
+        stuSite.vecGroups[0].vecMemberIDs.push_back(5);
+    if (nRegionDepth == 1)
+        stuSite.vecRegions[0].vecMemberIDs.push_back(5601);
+    Console c(stuSite);
+    c.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c.page));
+    KorvComponent::DeviceTreeCtrl* pTrees[2] = {c.page.GroupTreeCtrl(), c.page.RegionTreeCtrl()};
+    QStandardItem* pDoors[2] = {c.Node(false, TREE_NODE_CHANNEL, 5601),
+                                c.Node(true, REGION_NODE_CHANNEL, 5601)};
+    QVERIFY(pDoors[0] && pDoors[1]);
+    const auto revealed = [&](int iTree) {
+        KorvComponent::DeviceTreeCtrl* pTree = pTrees[iTree];
+        const QModelIndex index = pDoors[iTree]->index();
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
+            if (!pTree->isExpanded(parent))
+                return false;
+        }
+        // A row the view lays out has one above it; a node under a closed one has none.
+        return pTree->currentIndex() == index && pTree->indexAbove(index).isValid();
+    };
+
+    // The tile's click, as the board hands it on.
+    c.page.OnACSClicked(1, 5);
+    QVERIFY(revealed(0));
+    QVERIFY(revealed(1));
+    for (int iTree = 0; iTree < 2; ++iTree) {
+        KorvComponent::DeviceTreeCtrl* pTree = pTrees[iTree];
+        pTree->HideNodeChannel({3601});
+        pTree->SetSortType(0);
+        pTree->grab();
+        QVERIFY(revealed(iTree));
+        QVERIFY(!pTree->IsItemVisible(c.Node(
+            iTree == 1, iTree == 0 ? int(TREE_NODE_CHANNEL) : int(REGION_NODE_CHANNEL), 3601)));
+        // Closing the chain's top hides the door; opening it again shows the folders below as
+        // far as they were open, and the next click reveals the door once more.
+        const QModelIndex top = pTree->model()->index(0, 0);
+        pTree->collapse(top);
+        pTree->grab();
+        pTree->expand(top);
+        pTree->grab();
+        QVERIFY(pTree->isExpanded(top));
+    }
+    c.page.OnACSClicked(1, 5);
+    QVERIFY(revealed(0));
+    QVERIFY(revealed(1));
+    pTrees[0]->grab();
+    pTrees[1]->grab();
 }
 
 void TestConsoleTrees::selectChannelInTrees()

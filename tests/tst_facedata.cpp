@@ -57,6 +57,8 @@ private slots:
     void otherMessages();
     void moduleAnswers_data();
     void moduleAnswers();
+    void requestLedger_data();
+    void requestLedger();
 };
 
 void TestFaceData::decode_data()
@@ -195,6 +197,50 @@ void TestFaceData::moduleAnswers()
     QCOMPARE(iOffline, int64_t(1001));
     QVERIFY(vecReceived[2].stuAnswer.bOk);
     QCOMPARE(pModule->UnregisterMessageCallback(&Listener::Callback, &listener), 0);
+}
+
+// Requests sent ("s<collection>:<device>:<user>") and answers ("a:<device>:<user>"), each answer
+// giving the collection of the request it takes off the ledger, -1 for none.
+void TestFaceData::requestLedger_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("collections");
+    QTest::newRow("answers in turn")
+        << QStringList{"s1:5:P1", "a:5:P1", "s1:5:P2", "a:5:P2"} << QList<int>{1, 1};
+    QTest::newRow("late answer of a stopped collection")
+        << QStringList{"s1:5:P1", "s2:5:P2", "a:5:P1", "a:5:P2"} << QList<int>{1, 2};
+    QTest::newRow("same user asked by two collections, oldest first")
+        << QStringList{"s1:5:P1", "s2:5:P1", "a:5:P1", "a:5:P1"} << QList<int>{1, 2};
+    QTest::newRow("answer naming another user takes the device's oldest")
+        << QStringList{"s1:5:P1", "s2:5:P2", "a:5:P9", "a:5:P2"} << QList<int>{1, 2};
+    QTest::newRow("another device's request is not taken")
+        << QStringList{"s1:5:P1", "s2:6:P1", "a:6:P1", "a:5:P1"} << QList<int>{2, 1};
+    QTest::newRow("unasked answer")
+        << QStringList{"a:5:P1", "s1:5:P1", "a:5:P1", "a:5:P1"} << QList<int>{-1, 1, -1};
+}
+
+void TestFaceData::requestLedger()
+{
+    QFETCH(QStringList, steps);
+    FaceDataMessage::RequestLedger ledger;
+    QList<int> listGot;
+    for (const QString& strStep : steps) {
+        const QStringList listParts = strStep.split(QLatin1Char(':'));
+        if (strStep.startsWith(QLatin1Char('s')))
+            ledger.Sent(listParts.at(0).mid(1).toInt(), listParts.at(1).toLongLong(),
+                        listParts.at(2));
+        else
+            listGot << ledger.Answered(listParts.at(1).toLongLong(), listParts.at(2));
+    }
+    QTEST(listGot, "collections");
+    QCOMPARE(ledger.Size(), size_t(0));
+
+    // A device that never answers does not make it grow without end.
+    const size_t nMax = FaceDataMessage::RequestLedger::k_nMaxRequests;
+    for (size_t i = 0; i < 2 * nMax; ++i)
+        ledger.Sent(int(i), 5, QStringLiteral("P%1").arg(i));
+    QCOMPARE(ledger.Size(), nMax);
+    QCOMPARE(ledger.Answered(5, QStringLiteral("none")), int(nMax));
 }
 
 QTEST_GUILESS_MAIN(TestFaceData)

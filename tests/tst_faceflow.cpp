@@ -222,6 +222,60 @@ private slots:
         QVERIFY(Dialog()->isVisible());
     }
 
+    // Answers come 300 ms after their request. A collection closed while its answer is on the
+    // way, and a new one started at once: the late answer counts for neither, each answer only
+    // for the request it answers.
+    void lateAnswerOfClosedCollection_data()
+    {
+        QTest::addColumn<QStringList>("listFirst");
+        QTest::addColumn<bool>("bIdleAnswer");
+        QTest::addColumn<QStringList>("listSecond");
+        QTest::addColumn<QStringList>("listCodes");
+        QTest::addColumn<QStringList>("listRows");
+        QTest::newRow("other users")
+            << QStringList{"P0001"} << false << QStringList{"P0002", "P0003"}
+            << QStringList{"data", "data"} << QStringList{"P0002", "P0003"};
+        QTest::newRow("same user asked again")
+            << QStringList{"P0001"} << false << QStringList{"P0001", "P0002"}
+            << QStringList{"data", "data"} << QStringList{"P0001", "P0002"};
+        QTest::newRow("late answer arrives between collections")
+            << QStringList{"P0001"} << true << QStringList{"P0002", "P0003"}
+            << QStringList{"names:P0004", "data"} << QStringList{"P0004", "P0003"};
+    }
+    void lateAnswerOfClosedCollection()
+    {
+        QFETCH(QStringList, listFirst);
+        QFETCH(bool, bIdleAnswer);
+        QFETCH(QStringList, listSecond);
+        QFETCH(QStringList, listCodes);
+        QFETCH(QStringList, listRows);
+        MessageCounter counter;
+        Module()->RegisterMessageCallback(&MessageCounter::Callback, &counter);
+        Module()->SetReplyDelayMs(300);
+        SetAnswers(listFirst, QStringList{"data"});
+        QSignalSpy spyNote(m_pPage, SIGNAL(sgnNotification(QString, QString, int)));
+        QVERIFY(Start(listFirst));
+        Dialog()->GetButton(LumGUI::LumCustomDialog::BUTTON_CANCEL)->click();
+        QVERIFY(!m_pPage->IsFaceFetching());
+        if (bIdleAnswer) {
+            QTRY_COMPARE(counter.nMessages.load(), 1);
+            QCoreApplication::processEvents();
+        }
+        SetAnswers(listSecond, listCodes);
+        QVERIFY(Start(listSecond));
+        QTRY_COMPARE_WITH_TIMEOUT(spyNote.count(), 1, 10000);
+        QCOMPARE(
+            spyNote.at(0).at(1).toString(),
+            QStringLiteral("There are no more user facedate infomation %1").arg(listRows.size()));
+        QCOMPARE(ColumnTexts(Model(), 1), listRows);
+        QCOMPARE(m_pPage->CollectCount(), listRows.size());
+        QCOMPARE(Module()->FaceRequests().size(), size_t(listFirst.size() + listSecond.size()));
+        QTRY_COMPARE(counter.nMessages.load(), listFirst.size() + listSecond.size());
+        QCoreApplication::processEvents();
+        QCOMPARE(ColumnTexts(Model(), 1), listRows);
+        Module()->UnregisterMessageCallback(&MessageCounter::Callback, &counter);
+    }
+
     // The page leaves the SDK before it goes: an answer after that reaches nobody's page.
     void callbackLeavesWithThePage()
     {

@@ -531,6 +531,11 @@ void TestTreeMenus::nodeChangesInNestedLoop_data()
     QTest::newRow("e-map removed while its box is open")
         << false << int(TREE_NODE_EMAP) << 1LL << 18 << "remove e-map 1" << true
         << QStringList{Box("Are you sure to delete the map?", kOkCancel), "RemoveEmap(1)"};
+    QTest::newRow("tree rebuilt, then Change sub control name")
+        << false << int(TREE_NODE_SUBCONTROL) << 6LL << 16 << "rebuild" << false << QStringList();
+    QTest::newRow("e-map removed, then Delete")
+        << false << int(TREE_NODE_EMAP) << 1LL << 18 << "remove e-map 1" << false
+        << QStringList{"RemoveEmap(1)"};
     QTest::newRow("group filled while its box is open")
         << false << int(TREE_NODE_GROUP) << 4LL << 23 << "sub-group in group 4" << true
         << QStringList{Box("Are you sure to delete the group?", kOkCancel),
@@ -550,7 +555,8 @@ void TestTreeMenus::nodeChangesInNestedLoop()
     QVERIFY(QTest::qWaitForWindowExposed(c.pPage));
     if (region)
         c.pPage->OnChangeTreeModel();
-    const QModelIndex index = IndexOf(c, region, kind, id, 0);
+    // Sub-controller 2 is the usable one.
+    const QModelIndex index = IndexOf(c, region, kind, id, kind == TREE_NODE_SUBCONTROL ? 2 : 0);
     QVERIFY(index.isValid());
     c.Devices()->ClearCalls();
     c.Logic()->ClearCalls();
@@ -810,6 +816,13 @@ void TestTreeMenus::creation_data()
         << false << -1LL << QStringList{"name:Gate", "save", "name:Door", "ok"}
         << QStringList{"AddGroup(0,-1)", "CreateGroup(-1,\"Gate\")", "CreateGroup(-1,\"Door\")"}
         << QStringList() << "Door";
+    QTest::newRow("save-and-new twice with one name creates it once")
+        << false << 1LL << QStringList{"name:Gate", "save", "name:Gate", "save", "cancel"}
+        << QStringList{"AddGroup(0,1)", "CreateGroup(1,\"Gate\")"} << QStringList{kDupGroup} << "";
+    QTest::newRow("region save-and-new twice with one name creates it once")
+        << true << -1LL << QStringList{"name:Gate", "save", "name:Gate", "save", "cancel"}
+        << QStringList{"AddGroup(1,-1)", "CreateRegion(-1,\"Gate\")"} << QStringList{kDupRegion}
+        << "";
     QTest::newRow("sub-region confirmed")
         << true << 1LL << QStringList{"name:Gate", "ok"}
         << QStringList{"AddGroup(1,1)", "CreateRegion(1,\"Gate\")"} << QStringList() << "Gate";
@@ -979,6 +992,22 @@ void TestTreeMenus::emapDeletion_data()
         << 12LL << "outside" << QStringList{"RemoveEmap(12)"} << QList<int>{10, 11, 13};
     QTest::newRow("unknown map still removed at the host")
         << 99LL << "" << QStringList{"RemoveEmap(99)"} << QList<int>{10, 11, 12, 13};
+    QTest::newRow("no e-map folder set: nothing deleted, not even in the working folder")
+        << 10LL << "no folder" << listAll << QList<int>{10, 11, 12, 13};
+    QTest::newRow("link in the folder goes, its target stays")
+        << 12LL << "link" << QStringList{"RemoveEmap(12)"} << QList<int>{10, 11, 13};
+    QTest::newRow("folder linked from inside the e-map folder stays")
+        << 12LL << "dirlink" << QStringList{"RemoveEmap(12)"} << QList<int>{10, 11, 13};
+    QTest::newRow("folder whose name starts like the e-map folder's stays")
+        << 12LL << "prefix" << QStringList{"RemoveEmap(12)"} << QList<int>{10, 11, 13};
+    QTest::newRow("picture another map names stays")
+        << 12LL << "share 12 1" << QStringList{"RemoveEmap(12)"} << QList<int>{10, 11, 13};
+    QTest::newRow("picture a refused map names stays")
+        << 10LL << "share 12 11, refuse 11" << listAll << QList<int>{11};
+    QTest::newRow("picture shared by two deleted maps goes with the last")
+        << 10LL << "share 13 11" << listAll << QList<int>();
+    QTest::newRow("picture shared with a map left in the tree stays")
+        << 13LL << "share 13 11" << QStringList{"RemoveEmap(13)"} << QList<int>{10, 11, 12};
 }
 
 void TestTreeMenus::emapDeletion()
@@ -1003,6 +1032,8 @@ void TestTreeMenus::emapDeletion()
     stuSite.vecGroups[0].vecEmapIDs.push_back(10);
     QVERIFY(Sim::WriteEmapPictures(stuSite, strFolder.toStdString()));
     QString strOutside;
+    // Pictures that lie outside the e-map folder, however they are named: they always stay.
+    QStringList listOutside;
     if (setup == QLatin1String("outside")) {
         // A path that leaves the folder through ".." and one that is elsewhere outright.
         for (Sim::SimEmap_t& stuMap : stuSite.vecEmaps) {
@@ -1015,34 +1046,95 @@ void TestTreeMenus::emapDeletion()
             QVERIFY(QFile::copy(QString::fromStdString(stuMap.strFilePath2),
                                 QDir(root.path()).filePath(QStringLiteral("Other/dotted.bmp"))));
             stuMap.strFilePath2 = strDotted.toStdString();
+            listOutside << strOutside << strDotted;
         }
     }
-    std::map<int64_t, QStringList> mapFiles;
-    for (const Sim::SimEmap_t& stuMap : stuSite.vecEmaps)
-        mapFiles[stuMap.iID] = QStringList{QString::fromStdString(stuMap.strFilePath1),
-                                           QString::fromStdString(stuMap.strFilePath2)};
+    // Map 12's first picture is replaced as the setup says: where it stands, and what the
+    // file there is (strStanding: a link, or a file beside the e-map folder).
+    const QDir dirRoot(root.path());
+    QString strLink, strTarget, strWorkDir;
+    const auto setFirst = [&stuSite](int64_t iID, const QString& strPath) {
+        for (Sim::SimEmap_t& stuMap : stuSite.vecEmaps) {
+            if (stuMap.iID == iID)
+                stuMap.strFilePath1 = strPath.toStdString();
+        }
+    };
+    const auto firstOf = [&stuSite](int64_t iID) {
+        for (const Sim::SimEmap_t& stuMap : stuSite.vecEmaps) {
+            if (stuMap.iID == iID)
+                return QString::fromStdString(stuMap.strFilePath1);
+        }
+        return QString();
+    };
+    if (setup == QLatin1String("no folder")) {
+        // A relative picture name, which the working folder would resolve.
+        strWorkDir = dirRoot.filePath(QStringLiteral("Work"));
+        QVERIFY(dirRoot.mkpath(QStringLiteral("Work")));
+        QVERIFY(QFile::copy(firstOf(12), dirRoot.filePath(QStringLiteral("Work/cwd.bmp"))));
+        setFirst(12, QStringLiteral("cwd.bmp"));
+    } else if (setup == QLatin1String("link")) {
+        strTarget = QDir(strFolder).filePath(QStringLiteral("target.bmp"));
+        strLink = QDir(strFolder).filePath(QStringLiteral("link-in.bmp"));
+        QVERIFY(QFile::copy(firstOf(12), strTarget));
+        QVERIFY(QFile::link(strTarget, strLink));
+        setFirst(12, strLink);
+    } else if (setup == QLatin1String("dirlink")) {
+        QVERIFY(QFile::copy(firstOf(12), dirRoot.filePath(QStringLiteral("Other/a.bmp"))));
+        QVERIFY(QFile::link(dirRoot.filePath(QStringLiteral("Other")),
+                            QDir(strFolder).filePath(QStringLiteral("dirlink"))));
+        setFirst(12, QDir(strFolder).filePath(QStringLiteral("dirlink/a.bmp")));
+        listOutside << firstOf(12);
+    } else if (setup == QLatin1String("prefix")) {
+        QVERIFY(dirRoot.mkpath(QStringLiteral("EmapX")));
+        QVERIFY(QFile::copy(firstOf(12), dirRoot.filePath(QStringLiteral("EmapX/d.bmp"))));
+        // Named from inside, so that only the folder test keeps it out.
+        setFirst(12, strFolder + QStringLiteral("X/d.bmp"));
+        listOutside << firstOf(12);
+    } else if (setup.startsWith(QLatin1String("share"))) {
+        const QStringList listIDs = setup.section(QLatin1Char(','), 0, 0).split(QLatin1Char(' '));
+        QFile::remove(firstOf(listIDs.at(1).toLongLong()));
+        setFirst(listIDs.at(1).toLongLong(), firstOf(listIDs.at(2).toLongLong()));
+    }
+    // Which maps name each picture.
+    std::map<QString, QList<int>> mapNamers;
+    for (const Sim::SimEmap_t& stuMap : stuSite.vecEmaps) {
+        for (const std::string& strFile : {stuMap.strFilePath1, stuMap.strFilePath2})
+            mapNamers[QString::fromStdString(strFile)] << int(stuMap.iID);
+    }
 
     QSystem* pSystem = QSystem::GetInstance();
     const QString strSavedFolder = pSystem->strEmapPath;
-    pSystem->strEmapPath = strFolder;
+    const QString strSavedWorkDir = QDir::currentPath();
+    pSystem->strEmapPath = strWorkDir.isEmpty() ? strFolder : QString();
+    if (!strWorkDir.isEmpty())
+        QVERIFY(QDir::setCurrent(strWorkDir));
     Console c(stuSite);
-    if (setup.startsWith(QLatin1String("refuse")))
-        c.Devices()->SetRefuseRemoveEmap(setup.section(QLatin1Char(' '), 1).toLongLong(), true);
+    if (setup.contains(QLatin1String("refuse")))
+        c.Devices()->SetRefuseRemoveEmap(setup.section(QLatin1Char(' '), -1).toLongLong(), true);
     if (setup == QLatin1String("circle"))
         QVERIFY(c.Devices()->ForceEmapChildren(13, {10}));
     c.Devices()->ClearCalls();
     c.pPage->DeleteEmap(map);
     pSystem->strEmapPath = strSavedFolder;
+    QVERIFY(QDir::setCurrent(strSavedWorkDir));
 
     QTEST(c.Devices()->Calls().filter(QStringLiteral("RemoveEmap")), "removed");
     QFETCH(QList<int>, kept);
-    for (const auto& pair : mapFiles) {
-        const bool bKept = kept.contains(int(pair.first)) || pair.first == 1 || pair.first == 2;
-        for (const QString& strFile : pair.second) {
-            if (pair.first == 12 && setup == QLatin1String("outside"))
-                QVERIFY2(QFileInfo::exists(strFile), qPrintable(strFile));
-            else
-                QVERIFY2(QFileInfo::exists(strFile) == bKept, qPrintable(strFile));
+    for (const auto& pair : mapNamers) {
+        QString strFile = pair.first;
+        if (!strWorkDir.isEmpty() && QFileInfo(strFile).isRelative())
+            strFile = QDir(strWorkDir).filePath(strFile);
+        bool bKept = false;
+        for (int iID : pair.second)
+            bKept = bKept || kept.contains(iID) || iID == 1 || iID == 2;
+        if (strFile == strLink) {
+            // The link itself is deleted; what it points to is no map's picture.
+            QVERIFY(!QFileInfo(strLink).isSymLink());
+            QVERIFY(QFileInfo::exists(strTarget));
+        } else if (listOutside.contains(strFile)) {
+            QVERIFY2(QFileInfo::exists(strFile), qPrintable(strFile));
+        } else {
+            QVERIFY2(QFileInfo::exists(strFile) == bKept, qPrintable(strFile));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "ACSMainControl/ChunkQueue.h"
 #include "ACSMainControl/EventListRules.h"
 #include "ACSMainControl/EventRecords.h"
+#include "ACSMainControl/FaceDataMessage.h"
 #include "ACSMainControl/TreeMenuRules.h"
 #include "ACSMainControl/doorboard/DoorBoardTypes.h"
 #include "ACSMainControl/eventpopup/LinkEventInfo.h"
@@ -792,6 +793,7 @@ private:
     void InitFaceData();
     void ReleaseFaceData();
     void StopFaceFetch();
+    void RequestFace(int64_t iUniqueID, const QString& strUserID);
 
     DrawUserFaceDataInfo* m_pDrawUserFaceDataInfo = nullptr;
     ISdkModule* m_pSdkFaceModule = nullptr;
@@ -799,6 +801,11 @@ private:
     // The device of the running fetch, for an answer too short to name one.
     std::atomic<int64_t> m_iFaceDevice{0};
     std::vector<QString> m_vecFaceUserIDs;
+    // Every request still unanswered, also of collections stopped since: a late answer is
+    // matched to what asked for it. Its size is read by the SDK callback.
+    FaceDataMessage::RequestLedger m_stuFaceRequests;
+    std::atomic<size_t> m_nFaceRequestsWaiting{0};
+    int m_iFaceCollection = 0;
 
     // Event pop-up (eventpopup/, ACSMainControlEventPopup.cpp).
 public:

@@ -1,6 +1,5 @@
 #include "ACSMainControl/ACSMainControl.h"
 
-#include "ACSMainControl/FaceDataMessage.h"
 #include "ACSMainControl/collect/DrawUserFaceDataInfo.h"
 #include "KorvLogic/IDeviceManager.h"
 #include "MirrSdk/IMirrSDKEntity.h"
@@ -44,15 +43,20 @@ void ACSMainControl::ReleaseFaceData()
 int ACSMainControl::FaceDataMessageCallback(ISdkModule*, const MirrSdkMsg_t* pMsg, void* pUser)
 {
     auto* pPage = static_cast<ACSMainControl*>(pUser);
-    if (!pMsg || !pPage || !pPage->m_bFaceFetching.load())
+    if (!pMsg || !pPage)
+        return -1;
+    const bool bFetching = pPage->m_bFaceFetching.load();
+    // Without a fetch an answer is still taken off the requests it answers, or a later answer
+    // would be matched to it.
+    if (!bFetching && pPage->m_nFaceRequestsWaiting.load() == 0)
         return -1;
     FaceDataMessage::Answer_t stuAnswer;
     if (FaceDataMessage::Decode(pMsg, stuAnswer) != FaceDataMessage::ANSWER)
-        return 0;
+        return bFetching ? 0 : -1;
     const int64_t iUniqueID = stuAnswer.bDevice ? stuAnswer.iUniqueID : pPage->m_iFaceDevice.load();
     emit pPage->SignalGetFaceDataFinish(iUniqueID, stuAnswer.strUserID, stuAnswer.bOk,
                                         stuAnswer.strFaceData);
-    return 0;
+    return bFetching ? 0 : -1;
 }
 
 bool ACSMainControl::StartFaceCollection(int64_t iUniqueID, QList<QString> listUserIDs)
@@ -62,19 +66,32 @@ bool ACSMainControl::StartFaceCollection(int64_t iUniqueID, QList<QString> listU
         return false;
     m_vecFaceUserIDs.assign(listUserIDs.begin(), listUserIDs.end());
     m_iFaceDevice = iUniqueID;
+    m_iFaceCollection += 1;
     m_bFaceFetching = true;
     m_pDrawUserFaceDataInfo->show();
     m_pDrawUserFaceDataInfo->raise();
     m_pDrawUserFaceDataInfo->SetWaiting(true);
-    m_pSdkFaceModule->RequestFaceData(iUniqueID, m_vecFaceUserIDs.front().toStdString());
+    RequestFace(iUniqueID, m_vecFaceUserIDs.front());
     return true;
+}
+
+void ACSMainControl::RequestFace(int64_t iUniqueID, const QString& strUserID)
+{
+    m_stuFaceRequests.Sent(m_iFaceCollection, iUniqueID, strUserID);
+    m_nFaceRequestsWaiting = m_stuFaceRequests.Size();
+    m_pSdkFaceModule->RequestFaceData(iUniqueID, strUserID.toStdString());
 }
 
 void ACSMainControl::OnGetFaceDataFinish(const int64_t& iUniqueID, const QString& strUserID,
                                          const bool& bOk, const QString& strFaceData)
 {
-    // An answer queued before the fetch was stopped belongs to no fetch.
-    if (m_bClosing || !m_bFaceFetching.load() || !m_pDrawUserFaceDataInfo)
+    if (m_bClosing || !m_pDrawUserFaceDataInfo)
+        return;
+    // An answer counts only for the request it answers, of the collection that asked: one
+    // queued before a stop, or late from a stopped collection, belongs to no running fetch.
+    const int iCollection = m_stuFaceRequests.Answered(iUniqueID, strUserID);
+    m_nFaceRequestsWaiting = m_stuFaceRequests.Size();
+    if (!m_bFaceFetching.load() || iCollection != m_iFaceCollection)
         return;
     if (bOk && !strFaceData.isEmpty()) {
         m_iCollectCount += 1;
@@ -91,7 +108,7 @@ void ACSMainControl::OnGetFaceDataFinish(const int64_t& iUniqueID, const QString
         m_vecFaceUserIDs.erase(m_vecFaceUserIDs.begin());
     if (!m_vecFaceUserIDs.empty() && m_pSdkFaceModule) {
         m_bFaceFetching = true;
-        m_pSdkFaceModule->RequestFaceData(iUniqueID, m_vecFaceUserIDs.front().toStdString());
+        RequestFace(iUniqueID, m_vecFaceUserIDs.front());
         return;
     }
     StopFaceFetch();

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QStandardItem>
 #include <QTextCodec>
+#include <map>
 #include <unordered_set>
 
 namespace {
@@ -74,6 +75,104 @@ bool TopFolder(KorvLogic::IDeviceManager* pDevices, bool bRegion, int64_t iID, F
     }
     return false;
 }
+
+// The e-map pictures that may be deleted: files standing inside the host's e-map folder, each
+// kept while a map the host still has names it.
+class EmapPictures
+{
+public:
+    // No folder set means no folder: then nothing is deleted.
+    explicit EmapPictures(const QString& strFolder)
+    {
+        if (!strFolder.isEmpty())
+            m_strFolder = QDir(strFolder).canonicalPath();
+    }
+
+    // Counts the pictures of every map below the host's groups and regions.
+    void CountAll(KorvLogic::IDeviceManager* pDevices)
+    {
+        if (m_strFolder.isEmpty())
+            return;
+        std::vector<int64_t> vecPending;
+        std::vector<GroupInfo_t> vecGroups;
+        if (pDevices->GetAllGroups(vecGroups) == 0) {
+            for (const GroupInfo_t& stuGroup : vecGroups)
+                vecPending.insert(vecPending.end(), stuGroup.setOtherIDs.begin(),
+                                  stuGroup.setOtherIDs.end());
+        }
+        std::vector<RegionInfo_t> vecRegions;
+        if (pDevices->GetAllRegions(vecRegions) == 0) {
+            for (const RegionInfo_t& stuRegion : vecRegions)
+                vecPending.insert(vecPending.end(), stuRegion.setOtherIDs.begin(),
+                                  stuRegion.setOtherIDs.end());
+        }
+        while (!vecPending.empty()) {
+            const int64_t iID = vecPending.back();
+            vecPending.pop_back();
+            EmapInfo_t stuInfo;
+            if (m_setCounted.count(iID) || pDevices->GetEmapInfo(iID, stuInfo) != 0)
+                continue;
+            Count(iID, stuInfo);
+            vecPending.insert(vecPending.end(), stuInfo.setChildIDs.begin(),
+                              stuInfo.setChildIDs.end());
+        }
+    }
+
+    // Counts one map's pictures, once per map.
+    void Count(int64_t iID, const EmapInfo_t& stuInfo)
+    {
+        if (m_strFolder.isEmpty() || !m_setCounted.insert(iID).second)
+            return;
+        for (const std::string* pPath : {&stuInfo.strFilePath1, &stuInfo.strFilePath2}) {
+            const QString strFile = StandingPath(*pPath);
+            if (!strFile.isEmpty())
+                m_mapNamed[strFile] += 1;
+        }
+    }
+
+    // The map is gone: its pictures that no other map names go with it.
+    void Release(int64_t iID, const EmapInfo_t& stuInfo)
+    {
+        if (!m_setCounted.erase(iID))
+            return;
+        for (const std::string* pPath : {&stuInfo.strFilePath1, &stuInfo.strFilePath2}) {
+            const QString strFile = StandingPath(*pPath);
+            const auto it = m_mapNamed.find(strFile);
+            if (strFile.isEmpty() || it == m_mapNamed.end() || --it->second > 0)
+                continue;
+            m_mapNamed.erase(it);
+            QFile::remove(strFile);
+        }
+    }
+
+private:
+    // Where the file stands, its folder resolved: a link is the link itself, not its target,
+    // and it counts as inside the e-map folder only when it stands there. Empty for a file
+    // that is elsewhere or missing.
+    QString StandingPath(const std::string& strPath) const
+    {
+        if (strPath.empty())
+            return QString();
+        const QFileInfo info(QString::fromStdString(strPath));
+        const QString strName = info.fileName();
+        if (strName.isEmpty() || strName == QLatin1String(".") || strName == QLatin1String(".."))
+            return QString();
+        const QString strDir = info.absoluteDir().canonicalPath();
+        if (strDir.isEmpty())
+            return QString();
+        const QString strFile = strDir + QLatin1Char('/') + strName;
+        const QFileInfo standing(strFile);
+        if (!standing.isSymLink() && !standing.isFile())
+            return QString();
+        if (!strFile.startsWith(m_strFolder + QLatin1Char('/')))
+            return QString();
+        return strFile;
+    }
+
+    QString m_strFolder;
+    std::unordered_set<int64_t> m_setCounted;
+    std::map<QString, int> m_mapNamed;
+};
 
 } // namespace
 
@@ -253,14 +352,8 @@ void ACSMainControl::DeleteEmap(int64_t iEmapID)
     if (!pDevices)
         return;
     // Pictures are deleted only from inside the host's e-map folder.
-    const QString strFolder = QDir(QSystem::GetInstance()->strEmapPath).canonicalPath();
-    const auto removePicture = [&strFolder](const std::string& strPath) {
-        if (strFolder.isEmpty() || strPath.empty())
-            return;
-        const QString strFile = QFileInfo(QString::fromStdString(strPath)).canonicalFilePath();
-        if (!strFile.isEmpty() && strFile.startsWith(strFolder + QLatin1Char('/')))
-            QFile::remove(strFile);
-    };
+    EmapPictures pictures(QSystem::GetInstance()->strEmapPath);
+    pictures.CountAll(pDevices);
     // Depth first, children in ascending order before their map; a map met again (a circle in
     // the host's data) is not walked twice.
     struct Pending_t
@@ -280,6 +373,7 @@ void ACSMainControl::DeleteEmap(int64_t iEmapID)
             stuTop.bRead = pDevices->GetEmapInfo(stuTop.iID, stuTop.stuInfo) == 0;
             if (!stuTop.bRead)
                 continue;
+            pictures.Count(stuTop.iID, stuTop.stuInfo);
             const std::set<int64_t> setChildren = stuTop.stuInfo.setChildIDs;
             for (auto it = setChildren.rbegin(); it != setChildren.rend(); ++it) {
                 if (setSeen.insert(*it).second)
@@ -290,10 +384,8 @@ void ACSMainControl::DeleteEmap(int64_t iEmapID)
         const Pending_t stuDone = std::move(stuTop);
         vecStack.pop_back();
         // The pictures stay with a map the host keeps.
-        if (pDevices->RemoveEmap(stuDone.iID) == 0 && stuDone.bRead) {
-            removePicture(stuDone.stuInfo.strFilePath1);
-            removePicture(stuDone.stuInfo.strFilePath2);
-        }
+        if (pDevices->RemoveEmap(stuDone.iID) == 0 && stuDone.bRead)
+            pictures.Release(stuDone.iID, stuDone.stuInfo);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "MirrSdk/FaceDataMsg.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace FaceDataMessage {
@@ -40,6 +41,30 @@ Decode_e Decode(const MirrSdkMsg_t* pMsg, Answer_t& stuAnswer)
     if (nLen > 0)
         stuAnswer.strFaceData = QString::fromLatin1(pFace->pData, nLen);
     return ANSWER;
+}
+
+void RequestLedger::Sent(int iCollection, int64_t iUniqueID, const QString& strUserID)
+{
+    if (m_deqRequests.size() >= k_nMaxRequests)
+        m_deqRequests.pop_front();
+    m_deqRequests.push_back({iCollection, iUniqueID, strUserID});
+}
+
+int RequestLedger::Answered(int64_t iUniqueID, const QString& strUserID)
+{
+    auto it =
+        std::find_if(m_deqRequests.begin(), m_deqRequests.end(), [&](const Request_t& stuRequest) {
+            return stuRequest.iUniqueID == iUniqueID && stuRequest.strUserID == strUserID;
+        });
+    if (it == m_deqRequests.end())
+        it = std::find_if(
+            m_deqRequests.begin(), m_deqRequests.end(),
+            [&](const Request_t& stuRequest) { return stuRequest.iUniqueID == iUniqueID; });
+    if (it == m_deqRequests.end())
+        return -1;
+    const int iCollection = it->iCollection;
+    m_deqRequests.erase(it);
+    return iCollection;
 }
 
 } // namespace FaceDataMessage

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace KorvComponent {
 
@@ -32,6 +34,7 @@ DeviceTreeCtrl::DeviceTreeCtrl(QWidget* parent) : QTreeView(parent)
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::EditKeyPressed);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTreeView::collapsed, this, &DeviceTreeCtrl::OnCollapsed);
 }
 
 DeviceTreeCtrl::~DeviceTreeCtrl() = default;
@@ -251,11 +254,119 @@ void DeviceTreeCtrl::SelectItem(const QStandardItem* pItem)
     if (!pItem || !m_pStdModel || pItem->model() != m_pStdModel)
         return;
     const QModelIndex index = pItem->index();
+    int iDepth = 0;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        ++iDepth;
+    // Deep down, the ancestors are only marked open while a layout is pending; the one layout
+    // that follows opens them level by level.
+    const bool bDeep = iDepth > k_iLayoutDepth;
+    if (bDeep)
+        scheduleDelayedItemsLayout();
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
         expand(parent);
+    if (bDeep)
+        executeDelayedItemsLayout();
     if (selectionModel())
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     scrollTo(index);
+}
+
+std::vector<QPersistentModelIndex> DeviceTreeCtrl::DeepExpanded(const QModelIndex& index,
+                                                                int iDepth) const
+{
+    std::vector<QPersistentModelIndex> vecDeep;
+    QAbstractItemModel* pModel = model();
+    if (!pModel)
+        return vecDeep;
+    // Pre-order, so that a node comes after its ancestors.
+    std::vector<std::pair<QModelIndex, int>> vecStack{{index, iDepth}};
+    while (!vecStack.empty()) {
+        const std::pair<QModelIndex, int> node = vecStack.back();
+        vecStack.pop_back();
+        // Below a closed node nothing is laid out, nor opened again with it.
+        if (node.first != index) {
+            if (!isExpanded(node.first))
+                continue;
+            if (node.second > k_iLayoutDepth)
+                vecDeep.emplace_back(node.first);
+        }
+        for (int i = pModel->rowCount(node.first) - 1; i >= 0; --i) {
+            const QModelIndex child = pModel->index(i, 0, node.first);
+            if (pModel->hasChildren(child))
+                vecStack.emplace_back(child, node.second + 1);
+        }
+    }
+    return vecDeep;
+}
+
+void DeviceTreeCtrl::doItemsLayout()
+{
+    if (m_bDeepLayout) {
+        QTreeView::doItemsLayout();
+        return;
+    }
+    const std::vector<QPersistentModelIndex> vecDeep = DeepExpanded(rootIndex(), 0);
+    if (vecDeep.empty()) {
+        QTreeView::doItemsLayout();
+        return;
+    }
+    m_bDeepLayout = true;
+    // With a layout pending, closing only forgets that a node was open; the rows stay as they
+    // are until Qt's pass replaces them.
+    scheduleDelayedItemsLayout();
+    for (const QPersistentModelIndex& node : vecDeep)
+        collapse(node);
+    QTreeView::doItemsLayout();
+    // Each opening lays out one level: the node's children are all closed now.
+    for (const QPersistentModelIndex& node : vecDeep) {
+        if (node.isValid())
+            expand(node);
+    }
+    m_bDeepLayout = false;
+}
+
+void DeviceTreeCtrl::drawBranches(QPainter* pPainter, const QRect& rect,
+                                  const QModelIndex& index) const
+{
+    int iDepth = 0;
+    for (QModelIndex parent = index.parent(); parent.isValid() && iDepth <= k_iLayoutDepth;
+         parent = parent.parent())
+        ++iDepth;
+    if (iDepth <= k_iLayoutDepth) {
+        QTreeView::drawBranches(pPainter, rect, index);
+        return;
+    }
+    // Qt draws the lines of every level above a row, however far left of the view they lie;
+    // deep down only the row's own sign is drawn.
+    QStyleOption option;
+    option.initFrom(this);
+    const int iIndent = indentation();
+    option.rect = QRect(rect.right() - iIndent + 1, rect.top(), iIndent, rect.height());
+    option.state |= QStyle::State_Item;
+    if (model() && model()->hasChildren(index))
+        option.state |= QStyle::State_Children;
+    if (isExpanded(index))
+        option.state |= QStyle::State_Open;
+    style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, pPainter, this);
+}
+
+void DeviceTreeCtrl::OnCollapsed(const QModelIndex& index)
+{
+    if (m_bDeepLayout || !index.isValid())
+        return;
+    // Qt remembers what was open below a closed node and opens it all again, recursively, when
+    // the node opens. Deep down, that is forgotten instead.
+    int iDepth = 1;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        ++iDepth;
+    const std::vector<QPersistentModelIndex> vecDeep = DeepExpanded(index, iDepth);
+    if (vecDeep.empty())
+        return;
+    m_bDeepLayout = true;
+    scheduleDelayedItemsLayout();
+    for (const QPersistentModelIndex& node : vecDeep)
+        collapse(node);
+    m_bDeepLayout = false;
 }
 
 void DeviceTreeCtrl::EditItem(const QModelIndex& index)

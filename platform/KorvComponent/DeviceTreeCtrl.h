@@ -68,7 +68,8 @@ public:
     void UpdateSelectedState(QStandardItem* pItem, bool bChecked);
     // Hides exactly these channels; channels left out of the set are shown again.
     void HideNodeChannel(const std::set<int64_t>& setChannelIDs);
-    // Makes the node current, opens its ancestors and scrolls to it; null does nothing.
+    // Makes the node current, opens its ancestors and scrolls to it; null does nothing. A node
+    // tens of thousands of levels deep is revealed too.
     void SelectItem(const QStandardItem* pItem);
     // Every item SelectItem was handed, null included, oldest first: what callers pass is
     // seen even where the control ignores it.
@@ -79,6 +80,12 @@ public:
     void ClearSelectItemCalls() { m_vecSelectItemCalls.clear(); }
     // Starts the in-place editor of an editable node.
     void EditItem(const QModelIndex& index);
+
+    // Qt lays the rows of open nodes out by recursing once per level, which a chain of tens of
+    // thousands of open folders overflows. Open nodes below this depth are closed for Qt's pass
+    // and opened again one level at a time.
+    static constexpr int k_iLayoutDepth = 512;
+    void doItemsLayout() override;
 
 signals:
     void SignalChecked(QModelIndex index, bool bChecked);
@@ -91,6 +98,8 @@ protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     bool edit(const QModelIndex& index, EditTrigger eTrigger, QEvent* pEvent) override;
+    void drawBranches(QPainter* pPainter, const QRect& rect,
+                      const QModelIndex& index) const override;
     void closeEditor(QWidget* pEditor, QAbstractItemDelegate::EndEditHint eHint) override;
 
     // Whether the filters hide this node itself (not counting its ancestors).
@@ -108,6 +117,10 @@ private:
                             const QVector<int>& vecRoles);
     void SetSubtreeState(QStandardItem* pItem, Qt::CheckState eState);
     void SettleAncestors(QStandardItem* pItem);
+    // The open nodes below k_iLayoutDepth reached from index (at iDepth) through open nodes,
+    // each after its ancestors.
+    std::vector<QPersistentModelIndex> DeepExpanded(const QModelIndex& index, int iDepth) const;
+    void OnCollapsed(const QModelIndex& index);
 
     KorvLogic::IDeviceManager* m_pDeviceManager = nullptr;
     QStandardItemModel* m_pStdModel = nullptr;
@@ -119,6 +132,7 @@ private:
     bool m_bCheckBox = false;
     int m_iQuiet = 0;
     std::vector<const QStandardItem*> m_vecSelectItemCalls;
+    bool m_bDeepLayout = false;
     QPersistentModelIndex m_editIndex;
     QString m_strEditOldText;
 };

@@ -248,6 +248,16 @@ void DeviceTreeModel::ReleaseItems()
     QStandardItem* pRoot = invisibleRootItem();
     if (pRoot->columnCount() == 0)
         return;
+    // Every index kept goes with the items. Let go of them first: for each removal Qt walks
+    // every kept index up to the top, and a view keeps one per open node of a deep chain.
+    const QModelIndexList listKept = persistentIndexList();
+    if (!listKept.isEmpty()) {
+        QModelIndexList listNone;
+        listNone.reserve(listKept.size());
+        for (int i = 0; i < listKept.size(); ++i)
+            listNone.append(QModelIndex());
+        changePersistentIndexList(listKept, listNone);
+    }
     // An item deletes its children recursively, and each level walks the whole subtree below
     // it again: detach the tree in one step, then take it down from its leaves.
     const QList<QStandardItem*> listTop = pRoot->takeColumn(0);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextLayout>
 #include <QVector>
 #include <QtMath>
 
@@ -154,34 +155,50 @@ bool WritePdf(const QString& strPath, const QString& strText, QString& strError)
             return false;
         }
         const QRect rcPage = writer.pageLayout().paintRectPixels(k_iPdfResolution);
-        const QRectF rcText(0, 0, rcPage.width(), rcPage.height());
-        const QFontMetricsF metrics(painter.font(), &writer);
+        const qreal dWidth = rcPage.width();
+        const qreal dHeight = rcPage.height();
+        const QFont font = painter.font();
+        const QFontMetricsF metrics(font, &writer);
         const qreal dLine = metrics.lineSpacing();
         const qreal dMaxChar = metrics.maxWidth();
         qreal dY = 0;
+        // Breaks the page before a printed line that would not fit below dY.
+        const auto placeLine = [&](qreal dLineHeight) {
+            if (dY > 0 && dY + dLineHeight > dHeight) {
+                writer.newPage();
+                dY = 0;
+            }
+        };
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         const QVector<QStringRef> vecLines = strText.splitRef(QLatin1Char('\n'));
         // The text ends with a line break; nothing stands after it.
         const int nLines = vecLines.size() - (strText.endsWith(QLatin1Char('\n')) ? 1 : 0);
         for (int i = 0; i < nLines; ++i) {
             const QString strLine = vecLines.at(i).toString();
-            qreal dHeight = dLine;
             // Most lines are short enough to fit at any glyph width, without measuring them.
-            const bool bFits = strLine.size() * dMaxChar <= rcText.width() ||
-                               metrics.horizontalAdvance(strLine) <= rcText.width();
-            if (!bFits)
-                dHeight =
-                    metrics.boundingRect(rcText, Qt::TextWrapAnywhere | Qt::AlignLeft, strLine)
-                        .height();
-            if (dY > 0 && dY + qMin(dHeight, rcText.height()) > rcText.height()) {
-                writer.newPage();
-                dY = 0;
-            }
-            if (bFits)
+            if (strLine.size() * dMaxChar <= dWidth ||
+                metrics.horizontalAdvance(strLine) <= dWidth) {
+                placeLine(dLine);
                 painter.drawText(QPointF(0, dY + metrics.ascent()), strLine);
-            else
-                painter.drawText(QRectF(0, dY, rcText.width(), rcText.height() - dY),
-                                 Qt::TextWrapAnywhere | Qt::AlignLeft, strLine);
-            dY += dHeight;
+                dY += dLine;
+                continue;
+            }
+            // A value wider than the page wraps, and its lines flow on over as many pages as
+            // they take, as a printed document's would.
+            QTextLayout layout(strLine, font, &writer);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                line.setLineWidth(dWidth);
+            layout.endLayout();
+            for (int k = 0; k < layout.lineCount(); ++k) {
+                const QTextLine line = layout.lineAt(k);
+                const qreal dLineHeight = qMax(line.height(), dLine);
+                placeLine(dLineHeight);
+                line.draw(&painter, QPointF(0, dY - line.y()));
+                dY += dLineHeight;
+            }
         }
         painter.end();
     }

@@ -34,8 +34,9 @@ ExcelResult_e WriteExcel(UICommonMdl::AxExcelFunction& writer, const QString& st
 
 // The PDF's text: the title, then per record a separator line and seven labelled lines.
 QString PdfText(const DrawCardRecords& vecRecords, const QDateTime& dtNow);
-// Draws the text line by line onto A4 pages at screen resolution; the path changes only when
-// the whole file was written. False with the reason in strError.
+// Draws the text line by line onto A4 pages at screen resolution; a line wider than the page
+// wraps and flows on over the next pages. The path changes only when the whole file was written.
+// False with the reason in strError.
 bool WritePdf(const QString& strPath, const QString& strText, QString& strError);
 
 } // namespace CardExport
