@@ -2,12 +2,14 @@
 
 #include "ACSMainControl/ACSMainControl.h"
 #include "ACSMainControl/AcsEventPayload.h"
+#include "ACSMainControl/eventpopup/EventLinkVideo.h"
 #include "SysCommon/AlarmEventManager.h"
 #include "UICommonMdl/QCommon.h"
 #include "sim/SimACSLogicManager.h"
 #include "sim/SimAlarmEvents.h"
 #include "sim/SimDeviceManager.h"
 #include "sim/SimUserDataManager.h"
+#include "sim/SimVerifyRequests.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -274,6 +276,7 @@ private slots:
     void queuedFromHostThread();
     void sourceNameAfterChange_data();
     void sourceNameAfterChange();
+    void popupTakesOnlyRequests();
     void simPayloadLayout();
     void simStreamCoversEveryFamily();
     void simThreadDelivers();
@@ -996,6 +999,43 @@ void TestEventIntake::sourceNameAfterChange()
     QCOMPARE(iGotChannel, iChannelAfter);
     lineOf();
     QCOMPARE(strName, strBefore);
+}
+
+// Of a mixed stream from a host thread the pop-up carries across only the verification
+// requests (here the devices' end notices, which open nothing).
+void TestEventIntake::popupTakesOnlyRequests()
+{
+    EventLinkVideo* pPopup = m_pPage->pPage->GetEventLinkVideo();
+    QVERIFY(pPopup);
+    QSignalSpy spy(pPopup, SIGNAL(SignalEventOccur(AlarmEvent_t)));
+    QVERIFY(spy.isValid());
+    QVector<AlarmEvent_t> vecEvents;
+    for (const int iCode : {ACS_EVENT_DOOR_OPEN, ACS_EVENT_CARD_OPEN, ACS_EVENT_EXTERNAL_ALARM,
+                            ACS_EVENT_DOOR_CLOSE}) {
+        EventSpec_t stuSpec;
+        stuSpec.iEventType = iCode;
+        stuSpec.iUnitType = iCode == ACS_EVENT_EXTERNAL_ALARM ? 3 : 6;
+        stuSpec.strCard = QStringLiteral("CARD0001");
+        vecEvents.append(MakeEvent(stuSpec));
+        Sim::SimVerifyRequest_t stuRequest;
+        stuRequest.iDeviceID = k_iAlpha;
+        stuRequest.iNo = 1;
+        stuRequest.iStatus = 2;
+        vecEvents.append(Sim::SimVerifyRequests::MakeRequest(stuRequest));
+    }
+    Recorder& recorder = *m_pPage->pRecorder;
+    recorder.Clear();
+    Deliver(recorder, vecEvents);
+    QCOMPARE(spy.count(), 4);
+    for (const QList<QVariant>& listArgs : qAsConst(spy))
+        QCOMPARE(listArgs.at(0).value<AlarmEvent_t>().iEventType,
+                 int(ACS_EVENT_IGNORE_REMOTE_VERIFICATION));
+    // The page itself still took every access event.
+    QStringList listTexts;
+    for (const EventListInfo_t& stuLine : qAsConst(recorder.vecLines))
+        listTexts.append(stuLine.strDescription);
+    for (const char* szText : {"Door Open", "Card Open", "External Alarm", "Door Close"})
+        QVERIFY2(!listTexts.filter(QLatin1String(szText)).isEmpty(), szText);
 }
 
 void TestEventIntake::simPayloadLayout()
