@@ -82,6 +82,7 @@ private slots:
     void nameLookUp_data();
     void nameLookUp();
     void nameLookUpWhileRenamed();
+    void nameLookUpAfterFailedRead();
     void nameLookUpWithoutDeviceManager();
     void deviceOfflineLine();
     void accessRecordPersonType_data();
@@ -511,6 +512,32 @@ void TestEventRecords::nameLookUpWhileRenamed()
     QString strName;
     cache.NameByUniqueID(1, 1, iChannel, strName, false);
     QCOMPARE(strName, QStringLiteral("Gate/Hall"));
+}
+
+// A device or channel the device manager failed to read is not kept: the next look-up, with
+// no message between, reads it again.
+void TestEventRecords::nameLookUpAfterFailedRead()
+{
+    std::unique_ptr<Sim::SimSite> pSite = MakeSite();
+    Sim::SimDeviceManager* pDevices = pSite->DeviceManager();
+    DoorChannelCache cache(pDevices);
+    auto lookUp = [&cache] {
+        int64_t iChannel = 77;
+        QString strName = QStringLiteral("unchanged");
+        cache.NameByUniqueID(1, 1, iChannel, strName, false);
+        return QStringLiteral("%1 %2").arg(strName).arg(iChannel);
+    };
+    pDevices->SetFailGetChannelInfo(40, true);
+    QCOMPARE(lookUp(), QStringLiteral("Gate 77"));
+    pDevices->SetFailGetChannelInfo(40, false);
+    QCOMPARE(lookUp(), QStringLiteral("Gate/Main 40"));
+    pDevices->SetFailGetDeviceInfo(1, true);
+    // Kept now: the device manager reports what changes a name.
+    QCOMPARE(lookUp(), QStringLiteral("Gate/Main 40"));
+    cache.ForgetDevice(1);
+    QCOMPARE(lookUp(), QStringLiteral("unchanged 77"));
+    pDevices->SetFailGetDeviceInfo(1, false);
+    QCOMPARE(lookUp(), QStringLiteral("Gate/Main 40"));
 }
 
 void TestEventRecords::nameLookUpWithoutDeviceManager()

@@ -71,7 +71,8 @@ int DoorChannelCache::NameByUniqueID(int iNo, int64_t iUniqueID, int64_t& iChann
         if (!EventRecords::ReadSourceNames(m_pDeviceManager, iNo, iUniqueID, *pRead))
             return 0;
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (uGeneration == m_uGeneration) {
+        // A channel that failed to be read may answer next time, as a direct look-up would see.
+        if (uGeneration == m_uGeneration && pRead->bComplete) {
             for (int64_t iID : pRead->vecChannelIDs)
                 m_mapChannelDevice[iID] = iUniqueID;
             m_mapNames[iUniqueID] = pRead;

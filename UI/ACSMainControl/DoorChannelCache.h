@@ -30,8 +30,8 @@ public:
     // channels with one number the later in the device's channel list.
     int64_t ChannelOfDoor(int iNo, int64_t iUniqueID);
 
-    // As EventRecords::NameByUniqueID, log lines included; a device that cannot be read is
-    // read again next time.
+    // As EventRecords::NameByUniqueID, log lines included; a device that cannot be read, or
+    // one of whose channels cannot, is read again next time.
     int NameByUniqueID(int iNo, int64_t iUniqueID, int64_t& iChannelID, QString& strName,
                        bool bAlarmInput);
 

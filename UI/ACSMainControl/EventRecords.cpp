@@ -337,10 +337,13 @@ bool ReadSourceNames(KorvLogic::IDeviceManager* pDevices, int iNo, int64_t iUniq
     stuNames.strDevice = std::move(stuDevice.strName);
     stuNames.vecChannels.clear();
     stuNames.vecChannelIDs.assign(stuDevice.setChannelID.begin(), stuDevice.setChannelID.end());
+    stuNames.bComplete = true;
     for (const int64_t iID : stuNames.vecChannelIDs) {
         ChannelInfo_t stuChannel;
-        if (pDevices->GetChannelInfo(iID, stuChannel) != 0)
+        if (pDevices->GetChannelInfo(iID, stuChannel) != 0) {
+            stuNames.bComplete = false;
             continue;
+        }
         stuNames.vecChannels.push_back(
             {stuChannel.iChannelID, stuChannel.iNo, stuChannel.iType,
              stuNames.strName + QLatin1Char('/') + QString::fromStdString(stuChannel.strName)});

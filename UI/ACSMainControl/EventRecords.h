@@ -183,8 +183,8 @@ int LevelForPerson(int iLevel, int iCardType);
 int NameByUniqueID(KorvLogic::IDeviceManager* pDevices, int iNo, int64_t iUniqueID,
                    int64_t& iChannelID, QString& strName, bool bAlarmInput);
 
-// What the source names of one device are made of, read once: the device name and, in the
-// device's channel order, each channel that could be read, its name already joined to the
+// What the source names of one device are made of, read once: the device name and, in
+// ascending channel id, each channel that could be read, its name already joined to the
 // device's by "/".
 struct SourceChannel_t
 {
@@ -199,6 +199,7 @@ struct SourceNames_t
     QString strName;
     std::vector<SourceChannel_t> vecChannels;
     std::vector<int64_t> vecChannelIDs; // every channel of the device, read or not
+    bool bComplete = true;              // no channel failed to be read
 };
 
 // False, with the unknown-device log line, when the device is unknown or pDevices is null.
