@@ -2,17 +2,22 @@
 
 #include "ACSMainControl/ACSMainControl.h"
 #include "ACSMainControl/AcsEventPayload.h"
+#include "ACSMainControl/eventpopup/EventLinkVideo.h"
 #include "SysCommon/AlarmEventManager.h"
 #include "UICommonMdl/QCommon.h"
 #include "sim/SimACSLogicManager.h"
 #include "sim/SimAlarmEvents.h"
+#include "sim/SimDeviceManager.h"
 #include "sim/SimUserDataManager.h"
+#include "sim/SimVerifyRequests.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QtTest>
 #include <atomic>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -163,6 +168,30 @@ void QueueWarningHandler(QtMsgType eType, const QMessageLogContext& context, con
         g_previousHandler(eType, context, str);
 }
 
+// Attached after the page, so the device manager's thread has handed a message to the page
+// (and all it keeps) once the probe has it.
+class MessageProbe : public KorvLogic::IKorvLogicObserver
+{
+public:
+    int ProcessMessage(const LogicNotifyMsg_t& stuMsg) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_vecSeen.push_back({stuMsg.iMsgType, stuMsg.iID});
+        return 0;
+    }
+    int NotifyEvent(const LogicNotifyMsg_t& stuMsg) override { return ProcessMessage(stuMsg); }
+    int Count(int iMsgType, int64_t iID)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return static_cast<int>(
+            std::count(m_vecSeen.begin(), m_vecSeen.end(), std::make_pair(iMsgType, iID)));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<int, int64_t>> m_vecSeen;
+};
+
 } // namespace
 
 class TestEventIntake : public QObject
@@ -245,6 +274,9 @@ private slots:
     void parseInt64_data();
     void parseInt64();
     void queuedFromHostThread();
+    void sourceNameAfterChange_data();
+    void sourceNameAfterChange();
+    void popupTakesOnlyRequests();
     void simPayloadLayout();
     void simStreamCoversEveryFamily();
     void simThreadDelivers();
@@ -845,6 +877,165 @@ void TestEventIntake::queuedFromHostThread()
     QCOMPARE(recorder.vecLines.back().strDeviceTime,
              QDateTime::fromSecsSinceEpoch(1700000049).toString("yyyy-MM-dd hh:mm:ss"));
     QCOMPARE(g_iQueueWarnings.load(), 0);
+}
+
+void TestEventIntake::sourceNameAfterChange_data()
+{
+    QTest::addColumn<int>("iEventType");
+    QTest::addColumn<int>("iUnitType");
+    QTest::addColumn<int>("iNo");
+    QTest::addColumn<QString>("strChange");
+    QTest::addColumn<QString>("strBefore");
+    QTest::addColumn<QString>("strAfter");
+    QTest::addColumn<qint64>("iChannelAfter");
+
+    const qint64 iFront = Sim::DefaultChannelID(k_iAlpha, UNIT_TYPE_DOOR, 1);
+    const qint64 iInput = Sim::DefaultChannelID(k_iAlpha, UNIT_TYPE_ALARM_IN, 1);
+    QTest::newRow("door renamed") << 104 << 6 << 1 << "door name"
+                                  << "Alpha/Front"
+                                  << "Alpha/Front Hall" << iFront;
+    QTest::newRow("device renamed") << 105 << 6 << 1 << "device name"
+                                    << "Alpha/Front"
+                                    << "Alpha Two/Front" << iFront;
+    QTest::newRow("door renumbered: its new number finds it") << 104 << 6 << 3 << "door number"
+                                                              << "Alpha"
+                                                              << "Alpha/Front" << iFront;
+    QTest::newRow("door renumbered: its old number finds none") << 104 << 6 << 1 << "door number"
+                                                                << "Alpha/Front"
+                                                                << "Alpha" << qint64(0);
+    QTest::newRow("alarm input renamed") << 2 << 3 << 1 << "input name"
+                                         << "Alpha/Input"
+                                         << "Alpha/Input B" << iInput;
+    QTest::newRow("device updated, nothing changed")
+        << 104 << 6 << 2 << "update"
+        << "Alpha/Back"
+        << "Alpha/Back" << qint64(Sim::DefaultChannelID(k_iAlpha, UNIT_TYPE_DOOR, 2));
+}
+
+// The page keeps the source names it read; an event right after the device manager reported a
+// change shows the new name.
+void TestEventIntake::sourceNameAfterChange()
+{
+    QFETCH(int, iEventType);
+    QFETCH(int, iUnitType);
+    QFETCH(int, iNo);
+    QFETCH(QString, strChange);
+    QFETCH(QString, strBefore);
+    QFETCH(QString, strAfter);
+    QFETCH(qint64, iChannelAfter);
+
+    Sim::SimDeviceManager* pDevices = m_pPage->fixture.Site()->DeviceManager();
+    Recorder& recorder = *m_pPage->pRecorder;
+    MessageProbe probe;
+    QCOMPARE(pDevices->AttachObserver(&probe), 0);
+    const std::unique_ptr<MessageProbe, std::function<void(MessageProbe*)>> pDetach(
+        &probe, [pDevices](MessageProbe* p) { pDevices->DetachObserver(p); });
+    const int64_t iFront = Sim::DefaultChannelID(k_iAlpha, UNIT_TYPE_DOOR, 1);
+    const int64_t iInput = Sim::DefaultChannelID(k_iAlpha, UNIT_TYPE_ALARM_IN, 1);
+    // Each change with its undoing, the message it is reported by and the id that message names.
+    struct Change_t
+    {
+        std::function<bool()> fnDo;
+        std::function<bool()> fnUndo;
+        int iMsgType;
+        int64_t iID;
+    };
+    const QMap<QString, Change_t> mapChanges = {
+        {"door name",
+         {[&] { return pDevices->RenameChannel(iFront, "Front Hall"); },
+          [&] { return pDevices->RenameChannel(iFront, "Front"); }, LOGIC_MSG_CHANNEL_MODIFIED,
+          iFront}},
+        {"device name",
+         {[&] { return pDevices->SetDeviceName(k_iAlpha, "Alpha Two") == 0; },
+          [&] { return pDevices->SetDeviceName(k_iAlpha, "Alpha") == 0; }, LOGIC_MSG_DEVICE_UPDATED,
+          k_iAlpha}},
+        {"door number",
+         {[&] { return pDevices->RenumberChannel(iFront, 3); },
+          [&] { return pDevices->RenumberChannel(iFront, 1); }, LOGIC_MSG_CHANNEL_MODIFIED,
+          iFront}},
+        {"input name",
+         {[&] { return pDevices->RenameChannel(iInput, "Input B"); },
+          [&] { return pDevices->RenameChannel(iInput, "Input"); }, LOGIC_MSG_CHANNEL_MODIFIED,
+          iInput}},
+        {"update",
+         {[&] { return pDevices->UpdateDevice(k_iAlpha); },
+          [&] { return pDevices->UpdateDevice(k_iAlpha); }, LOGIC_MSG_DEVICE_UPDATED, k_iAlpha}},
+    };
+    QVERIFY(mapChanges.contains(strChange));
+    const Change_t& stuChange = mapChanges[strChange];
+    auto apply = [&](const std::function<bool()>& fn) {
+        const int iSeen = probe.Count(stuChange.iMsgType, stuChange.iID);
+        QVERIFY(fn());
+        QTRY_VERIFY_WITH_TIMEOUT(probe.Count(stuChange.iMsgType, stuChange.iID) > iSeen, 10000);
+    };
+    EventSpec_t stuSpec;
+    stuSpec.iEventType = iEventType;
+    stuSpec.iUnitType = iUnitType;
+    stuSpec.iNo = iNo;
+    QString strName;
+    qint64 iChannel = -1;
+    auto lineOf = [&] {
+        recorder.Clear();
+        Deliver(recorder, {MakeEvent(stuSpec)});
+        QCOMPARE(recorder.vecLines.size(), 1);
+        strName = recorder.vecLines.front().strDoorName;
+        iChannel = recorder.vecLines.front().iChannelID;
+    };
+
+    // Twice before: the second look-up is answered from what the first read.
+    for (int i = 0; i < 2; ++i) {
+        lineOf();
+        QCOMPARE(strName, strBefore);
+    }
+    apply(stuChange.fnDo);
+    if (QTest::currentTestFailed())
+        return;
+    lineOf();
+    const QString strGot = strName;
+    const qint64 iGotChannel = iChannel;
+    // Undone before comparing, so that a failure leaves the site as the other tests know it.
+    apply(stuChange.fnUndo);
+    QCOMPARE(strGot, strAfter);
+    QCOMPARE(iGotChannel, iChannelAfter);
+    lineOf();
+    QCOMPARE(strName, strBefore);
+}
+
+// Of a mixed stream from a host thread the pop-up carries across only the verification
+// requests (here the devices' end notices, which open nothing).
+void TestEventIntake::popupTakesOnlyRequests()
+{
+    EventLinkVideo* pPopup = m_pPage->pPage->GetEventLinkVideo();
+    QVERIFY(pPopup);
+    QSignalSpy spy(pPopup, SIGNAL(SignalEventOccur(AlarmEvent_t)));
+    QVERIFY(spy.isValid());
+    QVector<AlarmEvent_t> vecEvents;
+    for (const int iCode : {ACS_EVENT_DOOR_OPEN, ACS_EVENT_CARD_OPEN, ACS_EVENT_EXTERNAL_ALARM,
+                            ACS_EVENT_DOOR_CLOSE}) {
+        EventSpec_t stuSpec;
+        stuSpec.iEventType = iCode;
+        stuSpec.iUnitType = iCode == ACS_EVENT_EXTERNAL_ALARM ? 3 : 6;
+        stuSpec.strCard = QStringLiteral("CARD0001");
+        vecEvents.append(MakeEvent(stuSpec));
+        Sim::SimVerifyRequest_t stuRequest;
+        stuRequest.iDeviceID = k_iAlpha;
+        stuRequest.iNo = 1;
+        stuRequest.iStatus = 2;
+        vecEvents.append(Sim::SimVerifyRequests::MakeRequest(stuRequest));
+    }
+    Recorder& recorder = *m_pPage->pRecorder;
+    recorder.Clear();
+    Deliver(recorder, vecEvents);
+    QCOMPARE(spy.count(), 4);
+    for (const QList<QVariant>& listArgs : qAsConst(spy))
+        QCOMPARE(listArgs.at(0).value<AlarmEvent_t>().iEventType,
+                 int(ACS_EVENT_IGNORE_REMOTE_VERIFICATION));
+    // The page itself still took every access event.
+    QStringList listTexts;
+    for (const EventListInfo_t& stuLine : qAsConst(recorder.vecLines))
+        listTexts.append(stuLine.strDescription);
+    for (const char* szText : {"Door Open", "Card Open", "External Alarm", "Door Close"})
+        QVERIFY2(!listTexts.filter(QLatin1String(szText)).isEmpty(), szText);
 }
 
 void TestEventIntake::simPayloadLayout()

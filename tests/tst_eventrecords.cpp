@@ -1,4 +1,5 @@
 #include "ACSMainControl/ACSMainControl.h"
+#include "ACSMainControl/DoorChannelCache.h"
 #include "ACSMainControl/EventRecords.h"
 #include "KorvLogic/DeviceTypes.h"
 #include "kest/DLog.h"
@@ -7,7 +8,9 @@
 #include "sim/SiteData.h"
 
 #include <QtTest>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -78,6 +81,8 @@ private slots:
     void personTypeText();
     void nameLookUp_data();
     void nameLookUp();
+    void nameLookUpWhileRenamed();
+    void nameLookUpAfterFailedRead();
     void nameLookUpWithoutDeviceManager();
     void deviceOfflineLine();
     void accessRecordPersonType_data();
@@ -447,17 +452,92 @@ void TestEventRecords::nameLookUp()
     QFETCH(qint64, iChannel);
     QFETCH(QString, strName);
     std::unique_ptr<Sim::SimSite> pSite = MakeSite();
-    int64_t iGotChannel = 77;
-    QString strGot = QStringLiteral("unchanged");
-    kest::ClearRecentLogLines();
-    QCOMPARE(EventRecords::NameByUniqueID(pSite->DeviceManager(), iNo, iDevice, iGotChannel, strGot,
-                                          bAlarmInput),
-             0);
-    QCOMPARE(qint64(iGotChannel), iChannel);
-    QCOMPARE(strGot, strName);
-    const bool bKnown = strName != QLatin1String("unchanged");
-    QCOMPARE(CountLogLines("GetNameByUniqueID SUCCESS"), bKnown ? 1 : 0);
-    QCOMPARE(CountLogLines("GetNameByUniqueID ERROE"), bKnown ? 0 : 1);
+    DoorChannelCache cache(pSite->DeviceManager());
+    // Read directly, then through the cache: read, then kept.
+    for (int iPass = 0; iPass < 3; ++iPass) {
+        int64_t iGotChannel = 77;
+        QString strGot = QStringLiteral("unchanged");
+        kest::ClearRecentLogLines();
+        pSite->DeviceManager()->ClearCalls();
+        QCOMPARE(iPass == 0 ? EventRecords::NameByUniqueID(pSite->DeviceManager(), iNo, iDevice,
+                                                           iGotChannel, strGot, bAlarmInput)
+                            : cache.NameByUniqueID(iNo, iDevice, iGotChannel, strGot, bAlarmInput),
+                 0);
+        QCOMPARE(qint64(iGotChannel), iChannel);
+        QCOMPARE(strGot, strName);
+        const bool bKnown = strName != QLatin1String("unchanged");
+        QCOMPARE(CountLogLines("GetNameByUniqueID SUCCESS"), bKnown ? 1 : 0);
+        QCOMPARE(CountLogLines("GetNameByUniqueID ERROE"), bKnown ? 0 : 1);
+        // A device it knows costs the cache no call the second time; an unknown one is asked for
+        // again.
+        const QStringList listCalls = pSite->DeviceManager()->Calls();
+        if (iPass == 2)
+            QCOMPARE(listCalls.isEmpty(), bKnown);
+    }
+}
+
+// Look-ups on a host thread while the device manager renames the door: each name is the old or
+// the new one, and the new one once the rename was reported.
+void TestEventRecords::nameLookUpWhileRenamed()
+{
+    std::unique_ptr<Sim::SimSite> pSite = MakeSite();
+    Sim::SimDeviceManager* pDevices = pSite->DeviceManager();
+    pDevices->SetCallLogEnabled(false);
+    DoorChannelCache cache(pDevices);
+    std::atomic<bool> bStop{false};
+    std::atomic<int> iOdd{0};
+    std::atomic<bool> bSawNew{false};
+    std::atomic<int> iLooks{0};
+    std::thread host([&] {
+        for (; !bStop; ++iLooks) {
+            int64_t iChannel = 0;
+            QString strName;
+            cache.NameByUniqueID(1, 1, iChannel, strName, false);
+            if (strName == QLatin1String("Gate/Hall"))
+                bSawNew = true;
+            else if (strName != QLatin1String("Gate/Main"))
+                ++iOdd;
+            if (iChannel != 40)
+                ++iOdd;
+        }
+    });
+    // The old name is kept first, so that only the device manager's report brings the new one.
+    QTRY_VERIFY_WITH_TIMEOUT(iLooks.load() > 0, 10000);
+    QVERIFY(pDevices->RenameChannel(40, "Hall"));
+    QTRY_VERIFY_WITH_TIMEOUT(bSawNew.load(), 10000);
+    bStop = true;
+    host.join();
+    QCOMPARE(iOdd.load(), 0);
+    int64_t iChannel = 0;
+    QString strName;
+    cache.NameByUniqueID(1, 1, iChannel, strName, false);
+    QCOMPARE(strName, QStringLiteral("Gate/Hall"));
+}
+
+// A device or channel the device manager failed to read is not kept: the next look-up, with
+// no message between, reads it again.
+void TestEventRecords::nameLookUpAfterFailedRead()
+{
+    std::unique_ptr<Sim::SimSite> pSite = MakeSite();
+    Sim::SimDeviceManager* pDevices = pSite->DeviceManager();
+    DoorChannelCache cache(pDevices);
+    auto lookUp = [&cache] {
+        int64_t iChannel = 77;
+        QString strName = QStringLiteral("unchanged");
+        cache.NameByUniqueID(1, 1, iChannel, strName, false);
+        return QStringLiteral("%1 %2").arg(strName).arg(iChannel);
+    };
+    pDevices->SetFailGetChannelInfo(40, true);
+    QCOMPARE(lookUp(), QStringLiteral("Gate 77"));
+    pDevices->SetFailGetChannelInfo(40, false);
+    QCOMPARE(lookUp(), QStringLiteral("Gate/Main 40"));
+    pDevices->SetFailGetDeviceInfo(1, true);
+    // Kept now: the device manager reports what changes a name.
+    QCOMPARE(lookUp(), QStringLiteral("Gate/Main 40"));
+    cache.ForgetDevice(1);
+    QCOMPARE(lookUp(), QStringLiteral("unchanged 77"));
+    pDevices->SetFailGetDeviceInfo(1, false);
+    QCOMPARE(lookUp(), QStringLiteral("Gate/Main 40"));
 }
 
 void TestEventRecords::nameLookUpWithoutDeviceManager()

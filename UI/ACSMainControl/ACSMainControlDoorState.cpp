@@ -451,6 +451,9 @@ void ACSMainControl::OnDealWithDelDevResponse(int iResult, int64_t iDevID)
 int ACSMainControl::GetNameByUniqueID(int iNo, int64_t iUniqueID, int64_t& iChannelID,
                                       QString& strName, bool bAlarmInput)
 {
+    // The cache exists from set-up on; before that the device is read directly.
+    if (m_pDoorChannels)
+        return m_pDoorChannels->NameByUniqueID(iNo, iUniqueID, iChannelID, strName, bAlarmInput);
     return EventRecords::NameByUniqueID(m_stuHost.m_pDeviceManager, iNo, iUniqueID, iChannelID,
                                         strName, bAlarmInput);
 }

@@ -54,11 +54,42 @@ int64_t DoorChannelCache::ChannelOfDoor(int iNo, int64_t iUniqueID)
     return iResult;
 }
 
+int DoorChannelCache::NameByUniqueID(int iNo, int64_t iUniqueID, int64_t& iChannelID,
+                                     QString& strName, bool bAlarmInput)
+{
+    std::shared_ptr<const EventRecords::SourceNames_t> pNames;
+    uint64_t uGeneration = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_mapNames.find(iUniqueID);
+        if (it != m_mapNames.end())
+            pNames = it->second;
+        uGeneration = m_uGeneration;
+    }
+    if (!pNames) {
+        auto pRead = std::make_shared<EventRecords::SourceNames_t>();
+        if (!EventRecords::ReadSourceNames(m_pDeviceManager, iNo, iUniqueID, *pRead))
+            return 0;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // A channel that failed to be read may answer next time, as a direct look-up would see.
+        if (uGeneration == m_uGeneration && pRead->bComplete) {
+            for (int64_t iID : pRead->vecChannelIDs)
+                m_mapChannelDevice[iID] = iUniqueID;
+            m_mapNames[iUniqueID] = pRead;
+        }
+        pNames = std::move(pRead);
+    }
+    // Outside the lock: the log line need not hold up the device messages.
+    EventRecords::NameFromSourceNames(*pNames, iNo, iUniqueID, iChannelID, strName, bAlarmInput);
+    return 0;
+}
+
 void DoorChannelCache::ForgetDevice(int64_t iUniqueID)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_uGeneration;
     m_mapDevices.erase(iUniqueID);
+    m_mapNames.erase(iUniqueID);
 }
 
 void DoorChannelCache::ForgetChannel(int64_t iChannelID)
@@ -69,10 +100,12 @@ void DoorChannelCache::ForgetChannel(int64_t iChannelID)
     if (it == m_mapChannelDevice.end()) {
         // A channel of no device read so far, or a new one of a device read before.
         m_mapDevices.clear();
+        m_mapNames.clear();
         m_mapChannelDevice.clear();
         return;
     }
     m_mapDevices.erase(it->second);
+    m_mapNames.erase(it->second);
 }
 
 void DoorChannelCache::Clear()
@@ -80,6 +113,7 @@ void DoorChannelCache::Clear()
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_uGeneration;
     m_mapDevices.clear();
+    m_mapNames.clear();
     m_mapChannelDevice.clear();
 }
 

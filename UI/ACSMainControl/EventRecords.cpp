@@ -317,34 +317,59 @@ int LevelForPerson(int iLevel, int iCardType)
 int NameByUniqueID(KorvLogic::IDeviceManager* pDevices, int iNo, int64_t iUniqueID,
                    int64_t& iChannelID, QString& strName, bool bAlarmInput)
 {
-    const int iUnitType = bAlarmInput ? UNIT_TYPE_ALARM_IN : UNIT_TYPE_DOOR;
+    SourceNames_t stuNames;
+    if (ReadSourceNames(pDevices, iNo, iUniqueID, stuNames))
+        NameFromSourceNames(stuNames, iNo, iUniqueID, iChannelID, strName, bAlarmInput);
+    return 0;
+}
+
+bool ReadSourceNames(KorvLogic::IDeviceManager* pDevices, int iNo, int64_t iUniqueID,
+                     SourceNames_t& stuNames)
+{
     DeviceInfo_t stuDevice;
     if (!pDevices || pDevices->GetDeviceInfo(iUniqueID, stuDevice) != 0) {
         KEST_LOG(kest::LOG_LEVEL_INFO,
                  "ACSMainControl::GetNameByUniqueID ERROE iUniqueID = %lld iNo = %d",
                  static_cast<long long>(iUniqueID), iNo);
-        return 0;
+        return false;
     }
-    const QString strDevice = QString::fromStdString(stuDevice.strName);
+    stuNames.strName = QString::fromStdString(stuDevice.strName);
+    stuNames.strDevice = std::move(stuDevice.strName);
+    stuNames.vecChannels.clear();
+    stuNames.vecChannelIDs.assign(stuDevice.setChannelID.begin(), stuDevice.setChannelID.end());
+    stuNames.bComplete = true;
+    for (const int64_t iID : stuNames.vecChannelIDs) {
+        ChannelInfo_t stuChannel;
+        if (pDevices->GetChannelInfo(iID, stuChannel) != 0) {
+            stuNames.bComplete = false;
+            continue;
+        }
+        stuNames.vecChannels.push_back(
+            {stuChannel.iChannelID, stuChannel.iNo, stuChannel.iType,
+             stuNames.strName + QLatin1Char('/') + QString::fromStdString(stuChannel.strName)});
+    }
+    return true;
+}
+
+void NameFromSourceNames(const SourceNames_t& stuNames, int iNo, int64_t iUniqueID,
+                         int64_t& iChannelID, QString& strName, bool bAlarmInput)
+{
+    const int iUnitType = bAlarmInput ? UNIT_TYPE_ALARM_IN : UNIT_TYPE_DOOR;
+    strName = stuNames.strName;
     if (iNo == -1) {
         iChannelID = 0;
-        strName = strDevice;
     } else {
-        strName = strDevice;
-        for (const int64_t iID : stuDevice.setChannelID) {
-            ChannelInfo_t stuChannel;
-            if (pDevices->GetChannelInfo(iID, stuChannel) != 0 || stuChannel.iNo != iNo ||
-                stuChannel.iType != iUnitType)
+        for (const SourceChannel_t& stuChannel : stuNames.vecChannels) {
+            if (stuChannel.iNo != iNo || stuChannel.iType != iUnitType)
                 continue;
             iChannelID = stuChannel.iChannelID;
-            strName = strDevice + QLatin1Char('/') + QString::fromStdString(stuChannel.strName);
+            strName = stuChannel.strName;
             break;
         }
     }
     KEST_LOG(kest::LOG_LEVEL_INFO,
              "ACSMainControl::GetNameByUniqueID SUCCESS iUniqueID = %lld iNo = %d strName = %s",
-             static_cast<long long>(iUniqueID), iNo, stuDevice.strName.c_str());
-    return 0;
+             static_cast<long long>(iUniqueID), iNo, stuNames.strDevice.c_str());
 }
 
 QString EventTimeText(const QDateTime& dt)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace KorvLogic {
 class IDeviceManager;
@@ -181,6 +182,32 @@ int LevelForPerson(int iLevel, int iCardType);
 // when the device is unknown or pDevices is null. Always 0.
 int NameByUniqueID(KorvLogic::IDeviceManager* pDevices, int iNo, int64_t iUniqueID,
                    int64_t& iChannelID, QString& strName, bool bAlarmInput);
+
+// What the source names of one device are made of, read once: the device name and, in
+// ascending channel id, each channel that could be read, its name already joined to the
+// device's by "/".
+struct SourceChannel_t
+{
+    int64_t iChannelID = 0;
+    int32_t iNo = 0;
+    int32_t iType = 0;
+    QString strName;
+};
+struct SourceNames_t
+{
+    std::string strDevice; // UTF-8, as the log line writes it
+    QString strName;
+    std::vector<SourceChannel_t> vecChannels;
+    std::vector<int64_t> vecChannelIDs; // every channel of the device, read or not
+    bool bComplete = true;              // no channel failed to be read
+};
+
+// False, with the unknown-device log line, when the device is unknown or pDevices is null.
+bool ReadSourceNames(KorvLogic::IDeviceManager* pDevices, int iNo, int64_t iUniqueID,
+                     SourceNames_t& stuNames);
+// NameByUniqueID of a device that was read.
+void NameFromSourceNames(const SourceNames_t& stuNames, int iNo, int64_t iUniqueID,
+                         int64_t& iChannelID, QString& strName, bool bAlarmInput);
 
 // The line made when an access-control device goes offline.
 EventListInfo_t DeviceOfflineLine(int64_t iUniqueID, const QString& strDeviceName,

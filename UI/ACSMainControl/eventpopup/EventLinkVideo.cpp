@@ -162,7 +162,9 @@ void EventLinkVideo::hideEvent(QHideEvent* pEvent)
 
 int EventLinkVideo::OnACSEventOccur(const AlarmEvent_t& stuEvent)
 {
-    emit SignalEventOccur(stuEvent);
+    // Only verification requests are ours: the rest of the stream is not copied across.
+    if (stuEvent.iEventType == ACS_EVENT_IGNORE_REMOTE_VERIFICATION)
+        emit SignalEventOccur(stuEvent);
     return 0;
 }
 
