@@ -110,7 +110,8 @@ public:
     SimUserDataManager* UserDataManager() const;
     // Puts the user database in that file instead of a temporary one: a new file is seeded from
     // the site, an existing one taken as it is. False, with *pError, when it cannot be opened;
-    // the database in use then stays. Call before the managers are handed to the plug-in.
+    // the database in use then stays. The logic service's access records go there too. Call
+    // before the managers are handed to the plug-in.
     bool UseUserDatabaseFile(const QString& strPath, QString* pError);
     // The alarm-event thread; idle until started.
     SimAlarmEvents* AlarmEvents() const;
