@@ -116,6 +116,7 @@ int main(int argc, char* argv[])
         return Fail(strError);
     if (!DemoCollect::UseUserDatabase(parser, *pSite, &strError))
         return Fail(strError);
+    pSite->SetCallLogsEnabled(false);
     // The demo operator may open both host pages of the event list.
     UserRoleCommon::SetUser(QStringLiteral("demo"), (1u << 3) | (1u << 30));
     UserRoleCommon::SetLogInUser(QStringLiteral("demo"));

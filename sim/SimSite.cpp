@@ -174,6 +174,13 @@ void SimSite::SetReplyDelayMs(int iDelayMs)
     m_pLogic->SetReplyDelayMs(iDelayMs);
 }
 
+void SimSite::SetCallLogsEnabled(bool bEnabled)
+{
+    m_pDevices->SetCallLogEnabled(bEnabled);
+    m_pLogic->SetCallLogEnabled(bEnabled);
+    m_pUserData->SetCallLogEnabled(bEnabled);
+}
+
 const std::vector<SimPerson_t>& SimSite::Persons() const
 {
     return m_stuData.vecPersons;

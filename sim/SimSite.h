@@ -121,6 +121,9 @@ public:
 
     // For every service; 20 ms unless set.
     void SetReplyDelayMs(int iDelayMs);
+    // The call logs of the services that keep one; a host left running keeps none, or they
+    // grow with every look-up.
+    void SetCallLogsEnabled(bool bEnabled);
 
     // The user the host has logged in ("operator") and the right bits it holds; a new site logs
     // that user in with every right.
