@@ -1,7 +1,15 @@
 #include "ACSMainControl/ACSMainControl.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <limits>
+
+namespace {
+
+// How long one delivery runs before it lets timers and painting have their turn.
+constexpr qint64 k_iSliceNs = 4 * 1000 * 1000;
+
+} // namespace
 
 // The page's own slots for lines, door states and open states are fed through one ordered
 // queue: a host thread sending thousands of them posts one delivery per burst instead of one
@@ -57,9 +65,13 @@ void ACSMainControl::HandOver(HandOver_t&& stuRecord)
         m_queueHandOver.push_back(std::move(stuRecord));
         const quint64 iEnd = ++m_iHandedOver;
         if (m_bHandOverOpen && !bOwnPlace) {
-            m_dequeHandOverBatches.back() = iEnd;
+            m_dequeHandOverBatches.back().iEnd = iEnd;
         } else {
-            m_dequeHandOverBatches.push_back(iEnd);
+            HandOverBatch_t stuBatch;
+            stuBatch.iEnd = iEnd;
+            stuBatch.iClosed = m_iHandOverClosed;
+            stuBatch.bMayPause = !bOwnPlace;
+            m_dequeHandOverBatches.push_back(stuBatch);
             m_bHandOverOpen = !bOwnPlace;
             bPost = true;
         }
@@ -72,6 +84,7 @@ void ACSMainControl::CloseHandOverBatch()
 {
     kest::DLockGuard lock(m_mutexHandOver);
     m_bHandOverOpen = false;
+    ++m_iHandOverClosed;
 }
 
 bool ACSMainControl::TakeHandOver(quint64 iEnd, HandOver_t& stuRecord)
@@ -86,21 +99,48 @@ bool ACSMainControl::TakeHandOver(quint64 iEnd, HandOver_t& stuRecord)
 
 void ACSMainControl::DrainHandOver()
 {
-    quint64 iEnd = 0;
+    HandOverBatch_t stuBatch;
     {
         kest::DLockGuard lock(m_mutexHandOver);
         if (m_dequeHandOverBatches.empty())
             return;
-        iEnd = m_dequeHandOverBatches.front();
+        stuBatch = m_dequeHandOverBatches.front();
         m_dequeHandOverBatches.pop_front();
         if (m_dequeHandOverBatches.empty())
             m_bHandOverOpen = false;
     }
     // One at a time from the front, so that a slot running the event loop keeps the order; a
     // batch already delivered by FinishHandOver finds nothing left.
+    QElapsedTimer clock;
+    clock.start();
     HandOver_t stuRecord;
-    while (TakeHandOver(iEnd, stuRecord))
+    for (int n = 1; TakeHandOver(stuBatch.iEnd, stuRecord); ++n) {
         Deliver(stuRecord);
+        if (n % 32 == 0 && clock.nsecsElapsed() >= k_iSliceNs && PauseHandOver(stuBatch))
+            return;
+    }
+}
+
+bool ACSMainControl::PauseHandOver(const HandOverBatch_t& stuBatch)
+{
+    bool bPost = false;
+    {
+        kest::DLockGuard lock(m_mutexHandOver);
+        // A closing since the batch was posted means an event behind it must see the whole
+        // batch first.
+        if (!stuBatch.bMayPause || stuBatch.iClosed != m_iHandOverClosed ||
+            m_iDelivered >= stuBatch.iEnd)
+            return false;
+        // Deliveries count from the front: the next one posted takes the rest first.
+        if (m_dequeHandOverBatches.empty()) {
+            m_dequeHandOverBatches.push_back(stuBatch);
+            m_bHandOverOpen = true;
+            bPost = true;
+        }
+    }
+    if (bPost)
+        QMetaObject::invokeMethod(this, &ACSMainControl::DrainHandOver, Qt::QueuedConnection);
+    return true;
 }
 
 void ACSMainControl::FinishHandOver()
