@@ -426,12 +426,18 @@ private:
         quint64 iClosed = 0;
         bool bMayPause = false;
     };
-    // Leaves the rest of the batch to a later delivery when nothing ordered was posted behind
-    // it; false when it must go on now.
+    // Leaves the rest of the batch to a delivery on the loop's next turn when nothing ordered
+    // was posted behind it; false when it must go on now.
     bool PauseHandOver(const HandOverBatch_t& stuBatch);
+    bool MayWait(const HandOverBatch_t& stuBatch) const;
+    void DeliverHandOver(const HandOverBatch_t& stuBatch);
+    void ResumeHandOver();
     // Each posted delivery, oldest first; the last one takes more while open.
     std::deque<HandOverBatch_t> m_dequeHandOverBatches;
     bool m_bHandOverOpen = false;
+    // The delivery posted by a pause, and what it takes.
+    bool m_bHandOverResumePosted = false;
+    HandOverBatch_t m_stuHandOverResume;
     quint64 m_iHandOverClosed = 0;
 
 public:

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -108,7 +109,17 @@ void ACSMainControl::DrainHandOver()
         m_dequeHandOverBatches.pop_front();
         if (m_dequeHandOverBatches.empty())
             m_bHandOverOpen = false;
+        // A paused delivery waits for the loop's next turn; it takes this batch as well.
+        if (m_bHandOverResumePosted && MayWait(stuBatch)) {
+            m_stuHandOverResume.iEnd = std::max(m_stuHandOverResume.iEnd, stuBatch.iEnd);
+            return;
+        }
     }
+    DeliverHandOver(stuBatch);
+}
+
+void ACSMainControl::DeliverHandOver(const HandOverBatch_t& stuBatch)
+{
     // One at a time from the front, so that a slot running the event loop keeps the order; a
     // batch already delivered by FinishHandOver finds nothing left.
     QElapsedTimer clock;
@@ -121,26 +132,42 @@ void ACSMainControl::DrainHandOver()
     }
 }
 
+bool ACSMainControl::MayWait(const HandOverBatch_t& stuBatch) const
+{
+    // A closing since the batch was posted means an event behind it must see the whole batch
+    // first.
+    return stuBatch.bMayPause && stuBatch.iClosed == m_iHandOverClosed;
+}
+
 bool ACSMainControl::PauseHandOver(const HandOverBatch_t& stuBatch)
 {
     bool bPost = false;
     {
         kest::DLockGuard lock(m_mutexHandOver);
-        // A closing since the batch was posted means an event behind it must see the whole
-        // batch first.
-        if (!stuBatch.bMayPause || stuBatch.iClosed != m_iHandOverClosed ||
-            m_iDelivered >= stuBatch.iEnd)
+        if (!MayWait(stuBatch) || m_iDelivered >= stuBatch.iEnd)
             return false;
-        // Deliveries count from the front: the next one posted takes the rest first.
-        if (m_dequeHandOverBatches.empty()) {
-            m_dequeHandOverBatches.push_back(stuBatch);
-            m_bHandOverOpen = true;
+        if (!m_bHandOverResumePosted) {
+            m_bHandOverResumePosted = true;
+            m_stuHandOverResume = stuBatch;
             bPost = true;
         }
+        m_stuHandOverResume.iEnd = std::max(m_stuHandOverResume.iEnd, stuBatch.iEnd);
     }
+    // Posted now, it comes after everything already queued for this turn of the loop.
     if (bPost)
-        QMetaObject::invokeMethod(this, &ACSMainControl::DrainHandOver, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ACSMainControl::ResumeHandOver, Qt::QueuedConnection);
     return true;
+}
+
+void ACSMainControl::ResumeHandOver()
+{
+    HandOverBatch_t stuBatch;
+    {
+        kest::DLockGuard lock(m_mutexHandOver);
+        m_bHandOverResumePosted = false;
+        stuBatch = m_stuHandOverResume;
+    }
+    DeliverHandOver(stuBatch);
 }
 
 void ACSMainControl::FinishHandOver()
