@@ -1,7 +1,6 @@
 #include "ACSMainControl/ACSMainControl.h"
 
 #include "ACSMainControl/ButtonPictures.h"
-#include "ACSMainControl/EventRowHeader.h"
 
 #include "ACSMainControl/EventListItemDelegate.h"
 #include "ACSMainControl/UnmonitoredDevices.h"
@@ -128,7 +127,6 @@ void ACSMainControl::InitEventList()
     const QStringList listLabels{tr("Time"), tr("Event"), tr("Event detail")};
     m_pEventModel = new QStandardItemModel(0, 3);
     LumGUI::LumTableView* pTable = ui->tableEventInfoList;
-    pTable->setVerticalHeader(new EventRowHeader(pTable));
     pTable->setModel(m_pEventModel);
     pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pTable->setColumnWidth(0, 150);

@@ -26,8 +26,6 @@ set(PELMORA_UI_SOURCES
     ${PELMORA_UI_DIR}/EventListRules.cpp
     ${PELMORA_UI_DIR}/EventListItemDelegate.h
     ${PELMORA_UI_DIR}/EventListItemDelegate.cpp
-    ${PELMORA_UI_DIR}/EventRowHeader.h
-    ${PELMORA_UI_DIR}/EventRowHeader.cpp
     ${PELMORA_UI_DIR}/UnmonitoredDevices.h
     ${PELMORA_UI_DIR}/UnmonitoredDevices.cpp
     ${PELMORA_UI_DIR}/ACSMainControlTreeTypes.h
