@@ -8,7 +8,7 @@
 namespace {
 
 // How long one delivery runs before it lets timers and painting have their turn.
-constexpr qint64 k_iSliceNs = 4 * 1000 * 1000;
+constexpr qint64 k_iSliceNs = 2 * 1000 * 1000;
 
 } // namespace
 
