@@ -7,8 +7,10 @@
 
 namespace {
 
-// How long one delivery runs before it lets timers and painting have their turn.
+// How long one delivery runs before it lets timers and painting have their turn; it looks at
+// the clock every so many records, so that a slow machine still takes a fair share per turn.
 constexpr qint64 k_iSliceNs = 2 * 1000 * 1000;
+constexpr int k_nSliceStep = 128;
 
 } // namespace
 
@@ -127,7 +129,7 @@ void ACSMainControl::DeliverHandOver(const HandOverBatch_t& stuBatch)
     HandOver_t stuRecord;
     for (int n = 1; TakeHandOver(stuBatch.iEnd, stuRecord); ++n) {
         Deliver(stuRecord);
-        if (n % 32 == 0 && clock.nsecsElapsed() >= k_iSliceNs && PauseHandOver(stuBatch))
+        if (n % k_nSliceStep == 0 && clock.nsecsElapsed() >= k_iSliceNs && PauseHandOver(stuBatch))
             return;
     }
 }
