@@ -189,10 +189,12 @@ void SimAccessRecordStore::Save(std::vector<AcsEventDbRecord_t>& vecRecords)
     // The batch changes hands whole: the caller's thread neither copies nor frees a record.
     auto pBatch = std::make_shared<std::vector<AcsEventDbRecord_t>>();
     pBatch->swap(vecRecords);
+    ++m_iPending;
     m_worker.Post(0, [this, pBatch] {
         if (m_pDatabase)
             m_pDatabase->Write(*pBatch);
         std::vector<AcsEventDbRecord_t>().swap(*pBatch);
+        --m_iPending;
     });
 }
 

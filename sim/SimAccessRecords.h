@@ -4,6 +4,7 @@
 #include "sim/Worker.h"
 
 #include <QString>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -42,8 +43,8 @@ public:
     int64_t Count();
     // Empties the table; returns how many records it held.
     int64_t Clear();
-    // Batches not written yet.
-    int PendingBatches() const { return m_worker.PendingCount(); }
+    // Batches handed over and not written yet, the one being written included.
+    int PendingBatches() const { return m_iPending.load(); }
 
 private:
     struct Database_t;
@@ -51,6 +52,7 @@ private:
     // Runs fnWork on the store's thread after what is queued and waits for it.
     void Call(const std::function<void(Database_t&)>& fnWork);
 
+    std::atomic<int> m_iPending{0};
     // Touched only on m_worker's thread.
     std::unique_ptr<Database_t> m_pDatabase;
     Worker m_worker;

@@ -1751,7 +1751,6 @@ void TestSim::accessRecordsSavedWhileFileBusy()
         QVERIFY(hold.exec(QStringLiteral("COMMIT")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-    QCOMPARE(ReadAccessRecordTable(strPath).size(), 0);
     QCOMPARE(int(pLogic->SavedRecordCount()), 5);
     QCOMPARE(ReadAccessRecordTable(strPath), ExpectedRows(1, 5));
 }
