@@ -138,6 +138,7 @@ int main(int argc, char* argv[])
         return Fail(strError);
     if (!DemoCollect::UseUserDatabase(stuOptions.strUserDb, stuOptions.strSite, *pSite, &strError))
         return Fail(strError);
+    pSite->SetCallLogsEnabled(false);
     // The demo operator may open both host pages of the event list.
     UserRoleCommon::SetUser(QStringLiteral("demo"), (1u << 3) | (1u << 30));
     UserRoleCommon::SetLogInUser(QStringLiteral("demo"));

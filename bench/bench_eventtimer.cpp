@@ -1,20 +1,23 @@
 // How late a 10 ms timer of the GUI thread fires while a host thread sends access events at a
-// steady rate, the page shown, against the same timer while the same events take the plain-Qt
-// way (queued one by one into a 100-row model, as the events_intake baseline):
-//  event_timer_<rate>  99th percentile of the timer's lateness in ms at 1,000, 10,000 and
-//                      100,000 events/s, and with no events (rate 0: what the shown page and
-//                      the machine cost alone); the line below gives median, 99th percentile
-//                      and maximum of both sides and the share of ticks lost, and the one
-//                      under it resident memory after both sides' runs.
+// steady rate, the page shown, against the same timer while the same events go the plain-Qt way:
+// each queued to the GUI thread on its own and put on top of a 3-column list shown in a table
+// view, capped at 100 rows like the page's list.
+//  event_timer_<rate>      99th percentile of the lateness in ms at 1,000, 10,000 and 100,000
+//                          events/s
+//  event_timer_max_<rate>  largest lateness in ms
+// Under each pair a line gives median, 99th percentile, maximum and ticks lost of both sides,
+// and one the resident memory after the rate's runs.
 // A tick is late by how much it fires after its due time; due is the last due time plus 10 ms,
 // or, once a tick was a whole interval late, the tick's own time plus 10 ms, as Qt reschedules.
-// Each rate runs ours, the baseline, the baseline, ours, 3 s each; --short (or
+// Each rate runs ours, the baseline, the baseline, ours, 4 s each; --short (or
 // PELMORA_BENCH_SHORT=1) runs each side once for 0.2 s, and its figures mean nothing.
 #include "BenchUtil.h"
 #include "EventBench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -101,11 +104,11 @@ struct Side_t
         vecLateMs.insert(vecLateMs.end(), stuTicks.vecLateMs.begin(), stuTicks.vecLateMs.end());
         iExpected += stuTicks.iExpected;
     }
-    double LostShare() const
+    long long Lost() const
     {
-        return iExpected > 0 ? std::max(0.0, 1.0 - double(vecLateMs.size()) / double(iExpected))
-                             : 0.0;
+        return std::max<long long>(0, iExpected - static_cast<long long>(vecLateMs.size()));
     }
+    double LostShare() const { return iExpected > 0 ? double(Lost()) / double(iExpected) : 0.0; }
 };
 
 } // namespace
@@ -114,7 +117,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const bool bShort = Bench::IsShortMode(argc, argv);
-    const double dSeconds = bShort ? 0.2 : 3.0;
+    const double dSeconds = bShort ? 0.2 : 4.0;
 
     Bench::EventSite site;
     if (!site.Load(bShort ? 1000 : 100000, "bench_eventtimer"))
@@ -122,27 +125,23 @@ int main(int argc, char** argv)
     ACSMainControl* pPage = site.Page();
     pPage->resize(1400, 850);
     pPage->show();
-    QCoreApplication::processEvents();
-
-    // What storage keeps is the host's: emptied off the GUI thread, so that its freeing is not
-    // counted against either side.
-    std::atomic<bool> bStop{false};
-    std::thread storage([&] {
-        while (!bStop.load()) {
-            site.Logic()->ClearSavedRecords();
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    });
 
     Bench::PlainSender sender;
     Bench::PlainReceiver receiver;
     QObject::connect(&sender, &Bench::PlainSender::SignalEvent, &receiver,
                      &Bench::PlainReceiver::OnEvent, Qt::QueuedConnection);
+    QTableView plainList;
+    plainList.setModel(&receiver.model);
+    plainList.horizontalHeader()->setStretchLastSection(true);
+    plainList.resize(1400, 850);
+    plainList.show();
+    QCoreApplication::processEvents();
+
     const std::vector<AlarmEvent_t>& vecEvents = site.Events();
     auto sendOurs = [&](uint64_t n) { site.Dispatch(n); };
     auto sendPlain = [&](uint64_t n) { emit sender.SignalEvent(vecEvents[n % vecEvents.size()]); };
 
-    for (const int iRate : {0, 1000, 10000, 100000}) {
+    for (const int iRate : {1000, 10000, 100000}) {
         Side_t stuOurs, stuPlain;
         stuOurs.Add(MeasureTicks(iRate, dSeconds, sendOurs));
         stuPlain.Add(MeasureTicks(iRate, dSeconds, sendPlain));
@@ -154,16 +153,18 @@ int main(int argc, char** argv)
         std::snprintf(szName, sizeof(szName), "event_timer_%d", iRate);
         Bench::PrintLine(szName, Percentile(stuOurs.vecLateMs, 0.99),
                          Percentile(stuPlain.vecLateMs, 0.99));
-        std::printf("  late %s ours median=%.2f p99=%.2f max=%.2f lost=%.1f%% baseline "
-                    "median=%.2f p99=%.2f max=%.2f lost=%.1f%%\n",
+        char szMax[64];
+        std::snprintf(szMax, sizeof(szMax), "event_timer_max_%d", iRate);
+        Bench::PrintLine(szMax, Largest(stuOurs.vecLateMs), Largest(stuPlain.vecLateMs));
+        std::printf("  late %s ours median=%.2f p99=%.2f max=%.2f lost=%lld/%lld (%.1f%%) "
+                    "baseline median=%.2f p99=%.2f max=%.2f lost=%lld/%lld (%.1f%%)\n",
                     szName, Bench::Median(stuOurs.vecLateMs), Percentile(stuOurs.vecLateMs, 0.99),
-                    Largest(stuOurs.vecLateMs), 100.0 * stuOurs.LostShare(),
-                    Bench::Median(stuPlain.vecLateMs), Percentile(stuPlain.vecLateMs, 0.99),
-                    Largest(stuPlain.vecLateMs), 100.0 * stuPlain.LostShare());
+                    Largest(stuOurs.vecLateMs), stuOurs.Lost(), stuOurs.iExpected,
+                    100.0 * stuOurs.LostShare(), Bench::Median(stuPlain.vecLateMs),
+                    Percentile(stuPlain.vecLateMs, 0.99), Largest(stuPlain.vecLateMs),
+                    stuPlain.Lost(), stuPlain.iExpected, 100.0 * stuPlain.LostShare());
         std::printf("  resident %s %.1f MiB\n", szName, Bench::ResidentMiB());
         std::fflush(stdout);
     }
-    bStop = true;
-    storage.join();
     return 0;
 }

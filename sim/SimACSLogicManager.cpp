@@ -162,8 +162,7 @@ int SimACSLogicManager::ReleaseHandle(int64_t iHandle)
 int SimACSLogicManager::SaveAccessRecords(std::vector<AcsEventDbRecord_t>& vecRecords)
 {
     m_calls.Add("SaveAccessRecords", vecRecords.size());
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_vecSavedRecords.insert(m_vecSavedRecords.end(), vecRecords.begin(), vecRecords.end());
+    m_records.Save(vecRecords);
     return 0;
 }
 
@@ -260,18 +259,24 @@ DoorMode_e SimACSLogicManager::DoorMode(int64_t iUniqueID, int iNo) const
     return it == m_mapDoors.end() ? DOOR_MODE_NORMAL : it->second.eMode;
 }
 
-std::vector<AcsEventDbRecord_t> SimACSLogicManager::SavedRecords() const
+std::vector<AcsEventDbRecord_t> SimACSLogicManager::SavedRecords()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_vecSavedRecords;
+    return m_records.Records();
+}
+
+size_t SimACSLogicManager::SavedRecordCount()
+{
+    return static_cast<size_t>(m_records.Count());
 }
 
 size_t SimACSLogicManager::ClearSavedRecords()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const size_t nCount = m_vecSavedRecords.size();
-    std::vector<AcsEventDbRecord_t>().swap(m_vecSavedRecords);
-    return nCount;
+    return static_cast<size_t>(m_records.Clear());
+}
+
+bool SimACSLogicManager::UseRecordFile(const QString& strPath, QString* pError)
+{
+    return m_records.UseFile(strPath, pError);
 }
 
 std::vector<int64_t> SimACSLogicManager::UnmonitoredDevices() const

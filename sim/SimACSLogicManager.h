@@ -3,6 +3,7 @@
 #include "KorvLogic/IACSLogicManager.h"
 #include "sim/CallLog.h"
 #include "sim/LogicNotifier.h"
+#include "sim/SimAccessRecords.h"
 #include "sim/SiteData.h"
 
 #include <QStringList>
@@ -53,6 +54,8 @@ public:
     int StopCollect(int64_t iHandle) override;
     int CancelHandle(int64_t iHandle) override;
     int ReleaseHandle(int64_t iHandle) override;
+    // Takes the batch (the vector is left empty); it is written to the record table later, on
+    // the store's own thread.
     int SaveAccessRecords(std::vector<AcsEventDbRecord_t>& vecRecords) override;
     int AddUnmonitoredDevice(int64_t iUniqueID) override;
     int RemoveUnmonitoredDevice(int64_t iUniqueID) override;
@@ -69,9 +72,15 @@ public:
     bool SetDoorOpen(int64_t iUniqueID, int iNo, bool bOpen);
     bool IsDoorOpen(int64_t iUniqueID, int iNo) const;
     DoorMode_e DoorMode(int64_t iUniqueID, int iNo) const;
-    std::vector<AcsEventDbRecord_t> SavedRecords() const;
-    // Forgets the saved records (a long run would otherwise keep them all); returns how many.
+    // The record table, oldest first, once every batch handed over is written.
+    std::vector<AcsEventDbRecord_t> SavedRecords();
+    size_t SavedRecordCount();
+    // Empties the record table; returns how many records it held.
     size_t ClearSavedRecords();
+    // Writes the access records into a table of that SQLite file (the site's user database)
+    // instead of an in-memory one; false, with *pError, when it cannot be opened.
+    bool UseRecordFile(const QString& strPath, QString* pError);
+    SimAccessRecordStore& RecordStore() { return m_records; }
     std::vector<int64_t> UnmonitoredDevices() const;
     // The last name given by SetSubControlName, empty when none.
     std::string SubControlName(int64_t iUniqueID, int iSubControl) const;
@@ -101,7 +110,7 @@ private:
     SimTreeModelExpand* m_pTree;
     mutable std::mutex m_mutex;
     std::map<DoorKey, DoorState_t> m_mapDoors;
-    std::vector<AcsEventDbRecord_t> m_vecSavedRecords;
+    SimAccessRecordStore m_records;
     std::vector<int64_t> m_vecUnmonitored;
     std::map<DoorKey, std::string> m_mapSubControlNames;
     std::vector<std::string> m_vecTableCells;

@@ -63,6 +63,8 @@ SimSite::SimSite(SimSiteData_t stuData)
     // The host's own name look-ups go to the site's devices.
     QCommon::SetDeviceManager(m_pDevices.get());
     m_pTarn->SetUserDataManager(m_pUserData.get());
+    // The logic service stores its access records in the user database's file.
+    m_pLogic->UseRecordFile(m_pUserData->FilePath(), nullptr);
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("LogManager"));
     m_vecOtherManagers.push_back(std::make_unique<SimResourceManager>("ConfigManager"));
     m_pAlarmEvents = std::make_unique<SimAlarmEvents>(m_stuData);
@@ -148,6 +150,9 @@ bool SimSite::UseUserDatabaseFile(const QString& strPath, QString* pError)
             *pError = pUserData->ErrorText();
         return false;
     }
+    // Before the old database's file can go with it.
+    if (!m_pLogic->UseRecordFile(strPath, pError))
+        return false;
     m_pTarn->SetUserDataManager(pUserData.get());
     m_pUserData = std::move(pUserData);
     return true;
@@ -167,6 +172,13 @@ void SimSite::SetReplyDelayMs(int iDelayMs)
     m_pDevices->SetReplyDelayMs(iDelayMs);
     m_pTree->SetReplyDelayMs(iDelayMs);
     m_pLogic->SetReplyDelayMs(iDelayMs);
+}
+
+void SimSite::SetCallLogsEnabled(bool bEnabled)
+{
+    m_pDevices->SetCallLogEnabled(bEnabled);
+    m_pLogic->SetCallLogEnabled(bEnabled);
+    m_pUserData->SetCallLogEnabled(bEnabled);
 }
 
 const std::vector<SimPerson_t>& SimSite::Persons() const

@@ -111,7 +111,8 @@ public:
     SimUserDataManager* UserDataManager() const;
     // Puts the user database in that file instead of a temporary one: a new file is seeded from
     // the site, an existing one taken as it is. False, with *pError, when it cannot be opened;
-    // the database in use then stays. Call before the managers are handed to the plug-in.
+    // the database in use then stays. The logic service's access records go there too. Call
+    // before the managers are handed to the plug-in.
     bool UseUserDatabaseFile(const QString& strPath, QString* pError);
     // The alarm-event thread; idle until started.
     SimAlarmEvents* AlarmEvents() const;
@@ -121,6 +122,9 @@ public:
 
     // For every service; 20 ms unless set.
     void SetReplyDelayMs(int iDelayMs);
+    // The call logs of the services that keep one; a host left running keeps none, or they
+    // grow with every look-up.
+    void SetCallLogsEnabled(bool bEnabled);
 
     // The user the host has logged in ("operator") and the right bits it holds; a new site logs
     // that user in with every right.

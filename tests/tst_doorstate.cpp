@@ -197,6 +197,8 @@ private slots:
     void missingServices();
     void toggleWithoutLogicServiceUsesRecords();
     void monitorRaceWithHostThreads();
+    void statesBeforeOfflineStayBefore_data();
+    void statesBeforeOfflineStayBefore();
 };
 
 void TestDoorState::init()
@@ -787,4 +789,54 @@ void TestDoorState::monitorRaceWithHostThreads()
 }
 
 QTEST_MAIN(TestDoorState)
+void TestDoorState::statesBeforeOfflineStayBefore_data()
+{
+    QTest::addColumn<int>("nStates");
+    QTest::newRow("one state") << 1;
+    // Far more than one turn of the event loop takes: the hand-over delivers them in slices.
+    QTest::newRow("a long stream") << 400000;
+}
+
+// A host thread streams lines and open states of a door and then reports its device offline:
+// however the page splits the stream over turns of the event loop, the offline state comes last.
+void TestDoorState::statesBeforeOfflineStayBefore()
+{
+    QFETCH(int, nStates);
+    DoorStateSite site;
+    QVERIFY(site.SettleStartSweep(5));
+    ACSMainControl* pPage = site.Page();
+    EntranceGuardGraphics* pBoard =
+        pPage->GetEntranceGuardWidget()->GetGraphicsView()->CurrentGraphics();
+    QVERIFY(pBoard->FindEntranceGuard(1, 3));
+
+    std::atomic<bool> bDone{false};
+    std::thread host([&] {
+        EventListInfo_t stuLine;
+        stuLine.iUniqueID = 1;
+        stuLine.iNo = 3;
+        stuLine.iEventType = ACS_EVENT_CARD_OPEN;
+        stuLine.iLevel = 2;
+        stuLine.strDescription = QStringLiteral("Card Open");
+        // Lines take the page longer than states: the stream outlasts many turns of the loop.
+        for (int i = 1; i <= nStates; ++i) {
+            if (i % 8 == 0)
+                emit pPage->SignalLoadDoorEventInfo(stuLine);
+            else
+                emit pPage->SignalSetDoorStateResult(3, 1, false, DOOR_OPEN);
+        }
+        emit pPage->SignalSetDoorStateResult(3, 1, false, DOOR_OPEN);
+        pPage->NotifyEvent(Sim::LogicNotifier::Message(LOGIC_MSG_DEVICE_ONLINE, 1, 0));
+        bDone = true;
+    });
+    // The GUI thread takes deliveries while the host still sends.
+    QTRY_VERIFY_WITH_TIMEOUT(bDone.load(), 60000);
+    host.join();
+    QTRY_COMPARE_WITH_TIMEOUT(pBoard->FindEntranceGuard(1, 3)->GetState(),
+                              int(TILE_MONITOR_OFFLINE), 60000);
+    // Whatever was still queued goes now; none of it may come after the offline state.
+    pPage->FinishHandOver();
+    QCoreApplication::processEvents();
+    QCOMPARE(pBoard->FindEntranceGuard(1, 3)->GetState(), int(TILE_MONITOR_OFFLINE));
+}
+
 #include "tst_doorstate.moc"

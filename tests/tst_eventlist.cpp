@@ -1015,6 +1015,10 @@ void TestEventList::stressThroughAlarmListener()
     last.join();
     const int iBefore = kThreads * kEventsPerThread;
     QTRY_VERIFY_WITH_TIMEOUT(page.pPage->EventSeq() >= iBefore + 150 + 0, 60000);
+    // Command answers count too, and a long burst may reach the list over several turns of
+    // the loop: wait for its last line.
+    QTRY_COMPARE_WITH_TIMEOUT(page.pPage->StoredEventLines().last().strCardNo, cardOf(0, 149),
+                              60000);
     QTest::qWait(0);
 
     const int iTaken = page.pPage->EventSeq();

@@ -14,6 +14,9 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
@@ -262,6 +265,9 @@ private slots:
     void doorCommands_data();
     void doorCommands();
     void logicBookkeeping();
+    void accessRecordsInUserDatabase_data();
+    void accessRecordsInUserDatabase();
+    void accessRecordsSavedWhileFileBusy();
     void subControllers();
     void sdkMessages();
     void tarnManager();
@@ -1593,6 +1599,160 @@ void TestSim::doorCommands()
         QVERIFY(vecGot[i].pThread != QThread::currentThread());
     }
     QCOMPARE(pLogic->DetachObserver(&observer), 0);
+}
+
+namespace {
+
+// Records numbered from iFirst: the device id is the number, the other fields follow from it.
+std::vector<AcsEventDbRecord_t> NumberedRecords(int iFirst, int nCount)
+{
+    std::vector<AcsEventDbRecord_t> vecRecords(static_cast<size_t>(nCount));
+    for (int i = 0; i < nCount; ++i) {
+        AcsEventDbRecord_t& stuRecord = vecRecords[static_cast<size_t>(i)];
+        const int iNo = iFirst + i;
+        stuRecord.iUniqueID = iNo;
+        stuRecord.iChannelID = 1000000000000LL + iNo;
+        stuRecord.strCardNo = "C" + std::to_string(iNo);
+        stuRecord.strPersonName = "Zo\xc3\xab " + std::to_string(iNo);
+        stuRecord.iDirection = iNo % 3;
+        stuRecord.iPersonType = iNo % 2 ? -1 : 4;
+    }
+    return vecRecords;
+}
+
+// The access-record table as a plain connection of the test reads it, oldest first.
+QStringList ReadAccessRecordTable(const QString& strPath)
+{
+    QStringList listRows;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("readback"));
+        db.setDatabaseName(strPath);
+        if (!db.open())
+            return {QStringLiteral("cannot open: ") + db.lastError().text()};
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("SELECT device_id, channel_id, card_no, person_name, "
+                                       "direction, person_type FROM access_records ORDER BY id")))
+            return {QStringLiteral("cannot read: ") + query.lastError().text()};
+        while (query.next()) {
+            QStringList listCells;
+            for (int i = 0; i < 6; ++i)
+                listCells << query.value(i).toString();
+            listRows << listCells.join(QLatin1Char('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("readback"));
+    return listRows;
+}
+
+QStringList ExpectedRows(int iFirst, int nCount)
+{
+    QStringList listRows;
+    for (const AcsEventDbRecord_t& stuRecord : NumberedRecords(iFirst, nCount)) {
+        listRows << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                        .arg(stuRecord.iUniqueID)
+                        .arg(stuRecord.iChannelID)
+                        .arg(QString::fromStdString(stuRecord.strCardNo),
+                             QString::fromStdString(stuRecord.strPersonName))
+                        .arg(stuRecord.iDirection)
+                        .arg(stuRecord.iPersonType);
+    }
+    return listRows;
+}
+
+} // namespace
+
+void TestSim::accessRecordsInUserDatabase_data()
+{
+    QTest::addColumn<QVector<int>>("vecBatches");
+    QTest::addColumn<int>("iKept");
+    QTest::addColumn<int>("iFirstKept");
+
+    QTest::newRow("one batch") << QVector<int>{3} << 0 << 1;
+    QTest::newRow("batches in the order saved") << QVector<int>{2, 1, 4} << 0 << 1;
+    QTest::newRow("an empty batch between") << QVector<int>{2, 0, 2} << 0 << 1;
+    QTest::newRow("only the newest kept") << QVector<int>{4, 4, 4} << 5 << 8;
+    QTest::newRow("a batch larger than what is kept") << QVector<int>{2, 9} << 3 << 9;
+}
+
+// Saved batches land in the user database's file, whatever thread writes them, and a test
+// connection reads them back as they were handed over.
+void TestSim::accessRecordsInUserDatabase()
+{
+    QFETCH(QVector<int>, vecBatches);
+    QFETCH(int, iKept);
+    QFETCH(int, iFirstKept);
+
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath(QStringLiteral("users.db"));
+    SiteFixture fixture(kSmallSite);
+    QString strError;
+    QVERIFY2(fixture.Site()->UseUserDatabaseFile(strPath, &strError), qPrintable(strError));
+    Sim::SimACSLogicManager* pLogic = fixture.LogicManager();
+    if (iKept > 0)
+        pLogic->RecordStore().SetKeptRecords(static_cast<size_t>(iKept));
+
+    int iNext = 1;
+    for (const int nCount : vecBatches) {
+        std::vector<AcsEventDbRecord_t> vecRecords = NumberedRecords(iNext, nCount);
+        iNext += nCount;
+        QCOMPARE(pLogic->SaveAccessRecords(vecRecords), 0);
+        // The service takes the batch as it is; the caller keeps nothing of it.
+        QVERIFY(vecRecords.empty());
+    }
+    const int nKept = iNext - iFirstKept;
+    QCOMPARE(int(pLogic->SavedRecordCount()), nKept);
+    QCOMPARE(ReadAccessRecordTable(strPath), ExpectedRows(iFirstKept, nKept));
+    const std::vector<AcsEventDbRecord_t> vecSaved = pLogic->SavedRecords();
+    QCOMPARE(int(vecSaved.size()), nKept);
+    if (nKept > 0) {
+        QCOMPARE(vecSaved.front().strPersonName,
+                 NumberedRecords(iFirstKept, 1).front().strPersonName);
+        QCOMPARE(vecSaved.back().iUniqueID, int64_t(iNext - 1));
+    }
+    // The user database lives on beside the table.
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("schema"));
+        db.setDatabaseName(strPath);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'schema'")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("1"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("schema"));
+    QCOMPARE(int(pLogic->ClearSavedRecords()), nKept);
+    QVERIFY(ReadAccessRecordTable(strPath).isEmpty());
+}
+
+// Saving does not wait for the file: while another connection holds it, the call returns with
+// the batch taken, and the records are written once the file is free.
+void TestSim::accessRecordsSavedWhileFileBusy()
+{
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath(QStringLiteral("users.db"));
+    SiteFixture fixture(kSmallSite);
+    QString strError;
+    QVERIFY2(fixture.Site()->UseUserDatabaseFile(strPath, &strError), qPrintable(strError));
+    Sim::SimACSLogicManager* pLogic = fixture.LogicManager();
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        db.setDatabaseName(strPath);
+        QVERIFY(db.open());
+        QSqlQuery hold(db);
+        QVERIFY2(hold.exec(QStringLiteral("BEGIN IMMEDIATE")), qPrintable(hold.lastError().text()));
+        QVERIFY(hold.exec(QStringLiteral("DELETE FROM access_records")));
+        std::vector<AcsEventDbRecord_t> vecRecords = NumberedRecords(1, 5);
+        QCOMPARE(pLogic->SaveAccessRecords(vecRecords), 0);
+        QVERIFY(vecRecords.empty());
+        QCOMPARE(pLogic->RecordStore().PendingBatches(), 1);
+        QVERIFY(hold.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    QCOMPARE(int(pLogic->SavedRecordCount()), 5);
+    QCOMPARE(ReadAccessRecordTable(strPath), ExpectedRows(1, 5));
 }
 
 void TestSim::logicBookkeeping()

@@ -426,9 +426,27 @@ private:
     // Records handed over and delivered since the start; a batch ends at a handed-over count.
     quint64 m_iHandedOver = 0;
     quint64 m_iDelivered = 0;
-    // Where each posted delivery ends, oldest first; the last one takes more while open.
-    std::deque<quint64> m_dequeHandOverBatches;
+    // A posted delivery: where it ends, and whether it may pause to let the event loop turn.
+    struct HandOverBatch_t
+    {
+        quint64 iEnd = 0;
+        // Batches closed before it was posted; another closing means an ordered event follows.
+        quint64 iClosed = 0;
+        bool bMayPause = false;
+    };
+    // Leaves the rest of the batch to a delivery on the loop's next turn when nothing ordered
+    // was posted behind it; false when it must go on now.
+    bool PauseHandOver(const HandOverBatch_t& stuBatch);
+    bool MayWait(const HandOverBatch_t& stuBatch) const;
+    void DeliverHandOver(const HandOverBatch_t& stuBatch);
+    void ResumeHandOver();
+    // Each posted delivery, oldest first; the last one takes more while open.
+    std::deque<HandOverBatch_t> m_dequeHandOverBatches;
     bool m_bHandOverOpen = false;
+    // The delivery posted by a pause, and what it takes.
+    bool m_bHandOverResumePosted = false;
+    HandOverBatch_t m_stuHandOverResume;
+    quint64 m_iHandOverClosed = 0;
 
 public:
     // Delivers every record handed over so far, before their posted deliveries come round.

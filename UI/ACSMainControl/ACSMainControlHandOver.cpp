@@ -1,7 +1,18 @@
 #include "ACSMainControl/ACSMainControl.h"
 
+#include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+// How long one delivery runs before it lets timers and painting have their turn; it looks at
+// the clock every so many records, so that a slow machine still takes a fair share per turn.
+constexpr qint64 k_iSliceNs = 2 * 1000 * 1000;
+constexpr int k_nSliceStep = 128;
+
+} // namespace
 
 // The page's own slots for lines, door states and open states are fed through one ordered
 // queue: a host thread sending thousands of them posts one delivery per burst instead of one
@@ -57,9 +68,13 @@ void ACSMainControl::HandOver(HandOver_t&& stuRecord)
         m_queueHandOver.push_back(std::move(stuRecord));
         const quint64 iEnd = ++m_iHandedOver;
         if (m_bHandOverOpen && !bOwnPlace) {
-            m_dequeHandOverBatches.back() = iEnd;
+            m_dequeHandOverBatches.back().iEnd = iEnd;
         } else {
-            m_dequeHandOverBatches.push_back(iEnd);
+            HandOverBatch_t stuBatch;
+            stuBatch.iEnd = iEnd;
+            stuBatch.iClosed = m_iHandOverClosed;
+            stuBatch.bMayPause = !bOwnPlace;
+            m_dequeHandOverBatches.push_back(stuBatch);
             m_bHandOverOpen = !bOwnPlace;
             bPost = true;
         }
@@ -72,6 +87,7 @@ void ACSMainControl::CloseHandOverBatch()
 {
     kest::DLockGuard lock(m_mutexHandOver);
     m_bHandOverOpen = false;
+    ++m_iHandOverClosed;
 }
 
 bool ACSMainControl::TakeHandOver(quint64 iEnd, HandOver_t& stuRecord)
@@ -86,21 +102,74 @@ bool ACSMainControl::TakeHandOver(quint64 iEnd, HandOver_t& stuRecord)
 
 void ACSMainControl::DrainHandOver()
 {
-    quint64 iEnd = 0;
+    HandOverBatch_t stuBatch;
     {
         kest::DLockGuard lock(m_mutexHandOver);
         if (m_dequeHandOverBatches.empty())
             return;
-        iEnd = m_dequeHandOverBatches.front();
+        stuBatch = m_dequeHandOverBatches.front();
         m_dequeHandOverBatches.pop_front();
         if (m_dequeHandOverBatches.empty())
             m_bHandOverOpen = false;
+        // A paused delivery waits for the loop's next turn; it takes this batch as well.
+        if (m_bHandOverResumePosted && MayWait(stuBatch)) {
+            m_stuHandOverResume.iEnd = std::max(m_stuHandOverResume.iEnd, stuBatch.iEnd);
+            return;
+        }
     }
+    DeliverHandOver(stuBatch);
+}
+
+void ACSMainControl::DeliverHandOver(const HandOverBatch_t& stuBatch)
+{
     // One at a time from the front, so that a slot running the event loop keeps the order; a
     // batch already delivered by FinishHandOver finds nothing left.
+    QElapsedTimer clock;
+    clock.start();
     HandOver_t stuRecord;
-    while (TakeHandOver(iEnd, stuRecord))
+    for (int n = 1; TakeHandOver(stuBatch.iEnd, stuRecord); ++n) {
         Deliver(stuRecord);
+        if (n % k_nSliceStep == 0 && clock.nsecsElapsed() >= k_iSliceNs && PauseHandOver(stuBatch))
+            return;
+    }
+}
+
+bool ACSMainControl::MayWait(const HandOverBatch_t& stuBatch) const
+{
+    // A closing since the batch was posted means an event behind it must see the whole batch
+    // first.
+    return stuBatch.bMayPause && stuBatch.iClosed == m_iHandOverClosed;
+}
+
+bool ACSMainControl::PauseHandOver(const HandOverBatch_t& stuBatch)
+{
+    bool bPost = false;
+    {
+        kest::DLockGuard lock(m_mutexHandOver);
+        if (!MayWait(stuBatch) || m_iDelivered >= stuBatch.iEnd)
+            return false;
+        if (!m_bHandOverResumePosted) {
+            m_bHandOverResumePosted = true;
+            m_stuHandOverResume = stuBatch;
+            bPost = true;
+        }
+        m_stuHandOverResume.iEnd = std::max(m_stuHandOverResume.iEnd, stuBatch.iEnd);
+    }
+    // Posted now, it comes after everything already queued for this turn of the loop.
+    if (bPost)
+        QMetaObject::invokeMethod(this, &ACSMainControl::ResumeHandOver, Qt::QueuedConnection);
+    return true;
+}
+
+void ACSMainControl::ResumeHandOver()
+{
+    HandOverBatch_t stuBatch;
+    {
+        kest::DLockGuard lock(m_mutexHandOver);
+        m_bHandOverResumePosted = false;
+        stuBatch = m_stuHandOverResume;
+    }
+    DeliverHandOver(stuBatch);
 }
 
 void ACSMainControl::FinishHandOver()
