@@ -394,6 +394,9 @@ private:
     bool m_bPanelPending = false;
     EventListInfo_t m_stuPanelLine;
     bool m_bApplyPosted = false;
+    // How long the last pass took: a paused delivery runs at least twice as long, so that on a
+    // slow machine the passes its slices bring about do not outweigh the deliveries.
+    qint64 m_iApplyNs = 0;
     // Set once the destructor has delivered what was queued for the page.
     bool m_bClosing = false;
 

@@ -15,6 +15,7 @@
 #include "ui_ACSMainControl.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QStandardItemModel>
 
@@ -138,6 +139,8 @@ void ACSMainControl::ApplyPendingEventLines()
     m_bApplyPosted = false;
     if (m_dequePendingLines.empty() && !m_bPanelPending)
         return;
+    QElapsedTimer clock;
+    clock.start();
     // Drop the oldest stored lines the new ones push out, with their rows: a dropped line's row
     // is the bottom one whenever it is shown.
     const int iNew = static_cast<int>(m_dequePendingLines.size());
@@ -189,6 +192,7 @@ void ACSMainControl::ApplyPendingEventLines()
         }
         m_stuPanelLine = EventListInfo_t();
     }
+    m_iApplyNs = clock.nsecsElapsed();
 }
 
 const QVector<EventListInfo_t>& ACSMainControl::StoredEventLines()

@@ -129,7 +129,8 @@ void ACSMainControl::DeliverHandOver(const HandOverBatch_t& stuBatch)
     HandOver_t stuRecord;
     for (int n = 1; TakeHandOver(stuBatch.iEnd, stuRecord); ++n) {
         Deliver(stuRecord);
-        if (n % k_nSliceStep == 0 && clock.nsecsElapsed() >= k_iSliceNs && PauseHandOver(stuBatch))
+        if (n % k_nSliceStep == 0 && clock.nsecsElapsed() >= qMax(k_iSliceNs, 2 * m_iApplyNs) &&
+            PauseHandOver(stuBatch))
             return;
     }
 }
