@@ -15,6 +15,7 @@ class DeviceTreeItem : public QStandardItem
 {
 public:
     explicit DeviceTreeItem(const QString& strText) : QStandardItem(strText) {}
+    DeviceTreeItem(const DeviceTreeItem& other) : QStandardItem(other) {}
     QStandardItem* clone() const override { return new DeviceTreeItem(text()); }
     bool operator<(const QStandardItem& other) const override
     {
@@ -325,6 +326,8 @@ void DeviceTreeModel::Refresh()
         }
         SortFresh();
     }
+    qDeleteAll(m_hashPrototypes);
+    m_hashPrototypes.clear();
     m_bBuilding = false;
     endResetModel();
 }
@@ -546,7 +549,32 @@ bool DeviceTreeModel::LessThan(const QStandardItem& a, const QStandardItem& b) c
 QStandardItem* DeviceTreeModel::NewItem(const QString& strText, int iNodeType, int64_t iID,
                                         int iDeviceType)
 {
-    auto* pItem = new DeviceTreeItem(strText);
+    DeviceTreeItem* pItem = nullptr;
+    if (m_bBuilding) {
+        // A build makes thousands of nodes that differ only in text and id: each starts as a
+        // copy of one made for its kind, which costs one copy of the roles instead of a
+        // setData per role.
+        QStandardItem*& pPrototype = m_hashPrototypes[qMakePair(iNodeType, iDeviceType)];
+        if (!pPrototype) {
+            pPrototype = new DeviceTreeItem(QString());
+            InitItem(pPrototype, iNodeType, iID, iDeviceType);
+        }
+        pItem = new DeviceTreeItem(*static_cast<DeviceTreeItem*>(pPrototype));
+        pItem->setText(strText);
+        pItem->setData(static_cast<qlonglong>(iID), TREE_ROLE_ID);
+    } else {
+        pItem = new DeviceTreeItem(strText);
+        InitItem(pItem, iNodeType, iID, iDeviceType);
+    }
+    const auto key = qMakePair(iNodeType, static_cast<qint64>(iID));
+    if (!m_hashItems.contains(key))
+        m_hashItems.insert(key, pItem);
+    return pItem;
+}
+
+void DeviceTreeModel::InitItem(QStandardItem* pItem, int iNodeType, int64_t iID,
+                               int iDeviceType) const
+{
     pItem->setEditable(IsHostNamed(iNodeType));
     pItem->setData(static_cast<qlonglong>(iID), TREE_ROLE_ID);
     pItem->setData(iNodeType, TREE_ROLE_NODE_TYPE);
@@ -554,10 +582,6 @@ QStandardItem* DeviceTreeModel::NewItem(const QString& strText, int iNodeType, i
     // Cheaper before the node joins the tree than in a pass over it afterwards.
     if (m_bBuilding && m_bCheckable)
         pItem->setCheckable(true);
-    const auto key = qMakePair(iNodeType, static_cast<qint64>(iID));
-    if (!m_hashItems.contains(key))
-        m_hashItems.insert(key, pItem);
-    return pItem;
 }
 
 void DeviceTreeModel::AppendEmaps(QStandardItem* pParent, const std::set<int64_t>& setEmapIDs)

@@ -124,6 +124,7 @@ private:
 
     friend class DeviceTreeItem;
 
+    void InitItem(QStandardItem* pItem, int iNodeType, int64_t iID, int iDeviceType) const;
     void Fill();
     void Sort();
     void SortFresh();
@@ -160,6 +161,8 @@ private:
     int m_iSortType = 0;
     int m_iTopDeviceType = 0;
     QHash<QPair<int, qint64>, QStandardItem*> m_hashItems;
+    // Node of each (node type, device type) that a build copies; only while building.
+    QHash<QPair<int, int>, QStandardItem*> m_hashPrototypes;
 };
 
 } // namespace KorvModel
