@@ -84,6 +84,8 @@ private slots:
     void folderShapes_data();
     void folderShapes();
     void generatedSite();
+    void settingsBeforeOrAfterBuild_data();
+    void settingsBeforeOrAfterBuild();
 };
 
 void TestTreeModels::channelIdentifier_data()
@@ -484,6 +486,85 @@ void TestTreeModels::generatedSite()
     for (const Sim::SimDevice_t& stuDevice : stuWideSite.vecDevices)
         for (const Sim::SimChannel_t& stuChannel : stuDevice.vecChannels)
             QVERIFY(setWide.insert(stuChannel.iChannelID).second);
+}
+
+namespace {
+
+// Every node in tree order: its text, flags and all its roles.
+QStringList DumpTree(const QStandardItemModel& model)
+{
+    QStringList list;
+    std::vector<std::pair<const QStandardItem*, int>> vecStack{{model.invisibleRootItem(), 0}};
+    while (!vecStack.empty()) {
+        const auto [pParent, iDepth] = vecStack.back();
+        vecStack.pop_back();
+        for (int i = pParent->rowCount() - 1; i >= 0; --i)
+            vecStack.emplace_back(pParent->child(i), iDepth + 1);
+        if (pParent == model.invisibleRootItem())
+            continue;
+        QString strLine = QStringLiteral("%1%2 flags=%3")
+                              .arg(QString(iDepth, QLatin1Char(' ')), pParent->text())
+                              .arg(int(pParent->flags()));
+        const QMap<int, QVariant> mapRoles = model.itemData(pParent->index());
+        for (auto it = mapRoles.begin(); it != mapRoles.end(); ++it)
+            strLine += QStringLiteral(" %1=%2").arg(it.key()).arg(it.value().toString());
+        list << strLine;
+    }
+    return list;
+}
+
+} // namespace
+
+void TestTreeModels::settingsBeforeOrAfterBuild_data()
+{
+    QTest::addColumn<bool>("regions");
+    QTest::addColumn<int>("sortType");
+    QTest::addColumn<int>("topType");
+    QTest::addColumn<bool>("checkable");
+    QTest::newRow("groups by name") << false << 0 << 0 << false;
+    QTest::newRow("groups by kind, checkable") << false << 1 << int(DEVICE_TYPE_ACS) << true;
+    QTest::newRow("groups, cameras first, checkable")
+        << false << 1 << int(DEVICE_TYPE_VIDEO) << true;
+    QTest::newRow("regions by name, checkable") << true << 0 << 0 << true;
+    QTest::newRow("regions by kind") << true << 1 << int(DEVICE_TYPE_ACS) << false;
+}
+
+void TestTreeModels::settingsBeforeOrAfterBuild()
+{
+    QFETCH(bool, regions);
+    QFETCH(int, sortType);
+    QFETCH(int, topType);
+    QFETCH(bool, checkable);
+    // A tree built with its settings must equal one given them afterwards.
+    Sim::SiteGeneratorOptions stuOptions;
+    stuOptions.nAccessDevices = 40;
+    stuOptions.nDoors = 300;
+    stuOptions.nVideoDevices = 6;
+    stuOptions.iSubControlEvery = 7;
+    stuOptions.bEmaps = true;
+    Host host(Sim::GenerateSite(stuOptions));
+    auto fnModel = [&]() -> std::unique_ptr<KorvModel::DeviceTreeModel> {
+        if (regions)
+            return std::make_unique<KorvModel::ACSRegionTreeModel>(host.Devices(), 0);
+        auto pModel = std::make_unique<KorvModel::ACSGroupTreeModel>(host.Devices(), 0);
+        pModel->SetExpandInterface(host.Tree());
+        return pModel;
+    };
+    const auto pBefore = fnModel();
+    pBefore->SetSortOrder(sortType, topType);
+    pBefore->SetCheckable(checkable);
+    pBefore->EnsureBuilt();
+    const auto pAfter = fnModel();
+    pAfter->EnsureBuilt();
+    QAbstractItemModelTester tester(pAfter.get());
+    pAfter->SetSortOrder(sortType, topType);
+    pAfter->SetCheckable(checkable);
+    const QStringList listBefore = DumpTree(*pBefore);
+    QVERIFY(listBefore.size() > 300);
+    QCOMPARE(listBefore, DumpTree(*pAfter));
+    // Refreshed with the settings in place, it stays the same.
+    pAfter->Refresh();
+    QCOMPARE(DumpTree(*pAfter), listBefore);
 }
 
 QTEST_MAIN(TestTreeModels)

@@ -9,20 +9,28 @@
 
 namespace KorvModel {
 
-namespace {
-
-// Sorting asks the model for the order, so that both trees share one definition.
-class TreeItem : public QStandardItem
+// Sorting asks the model for the order, so that both trees share one definition. A tree just
+// built is sorted in one pass on places worked out beforehand (m_iRank).
+class DeviceTreeItem : public QStandardItem
 {
 public:
-    explicit TreeItem(const QString& strText) : QStandardItem(strText) {}
-    QStandardItem* clone() const override { return new TreeItem(text()); }
+    explicit DeviceTreeItem(const QString& strText) : QStandardItem(strText) {}
+    DeviceTreeItem(const DeviceTreeItem& other) : QStandardItem(other) {}
+    QStandardItem* clone() const override { return new DeviceTreeItem(text()); }
     bool operator<(const QStandardItem& other) const override
     {
         const auto* pModel = qobject_cast<const DeviceTreeModel*>(model());
-        return pModel ? pModel->LessThan(*this, other) : QStandardItem::operator<(other);
+        if (!pModel)
+            return QStandardItem::operator<(other);
+        if (pModel->m_bRankSorting)
+            return m_iRank < static_cast<const DeviceTreeItem&>(other).m_iRank;
+        return pModel->LessThan(*this, other);
     }
+
+    int m_iRank = 0;
 };
+
+namespace {
 
 // Carries a row's place in the order worked out beforehand, so that sortChildren, which
 // recurses as deep as the tree, sorts one level only: it stops at items without this column.
@@ -49,11 +57,16 @@ void SetCheckableTree(QStandardItem* pRoot, bool bCheckable, QVector<QStandardIt
             vecParents.append(pParent);
         for (int i = 0; i < pParent->rowCount(); ++i) {
             QStandardItem* pItem = pParent->child(i);
-            pItem->setCheckable(bCheckable);
-            if (bCheckable)
-                pItem->setData(Qt::Unchecked, Qt::CheckStateRole);
-            else
-                pItem->setData(QVariant(), Qt::CheckStateRole);
+            if (bCheckable && pItem->isCheckable() &&
+                pItem->data(Qt::CheckStateRole) == QVariant(Qt::Unchecked)) {
+                // Made so while the tree was built.
+            } else {
+                pItem->setCheckable(bCheckable);
+                if (bCheckable)
+                    pItem->setData(Qt::Unchecked, Qt::CheckStateRole);
+                else
+                    pItem->setData(QVariant(), Qt::CheckStateRole);
+            }
             if (pItem->hasChildren())
                 vecStack.push_back(pItem);
         }
@@ -311,8 +324,10 @@ void DeviceTreeModel::Refresh()
             QVector<QStandardItem*> vecParents;
             SetCheckableTree(invisibleRootItem(), true, vecParents);
         }
-        Sort();
+        SortFresh();
     }
+    qDeleteAll(m_hashPrototypes);
+    m_hashPrototypes.clear();
     m_bBuilding = false;
     endResetModel();
 }
@@ -352,24 +367,79 @@ void DeviceTreeModel::Sort()
     }
 }
 
+void DeviceTreeModel::SortFresh()
+{
+    // Nothing refers to the new nodes yet: each node learns its place among its siblings, then
+    // one sortChildren moves every level, instead of a pass with a column of its own per level.
+    // That call recurses as deep as the tree, so deep trees take the level-by-level way.
+    constexpr int k_iMaxDepth = 64;
+    bool bMoves = false;
+    std::vector<std::pair<QStandardItem*, int>> vecStack{{invisibleRootItem(), 0}};
+    std::vector<SortKey_t> vecKeys;
+    std::vector<int> vecRows;
+    while (!vecStack.empty()) {
+        QStandardItem* pParent = vecStack.back().first;
+        const int iDepth = vecStack.back().second;
+        vecStack.pop_back();
+        const int iRows = pParent->rowCount();
+        for (int i = 0; i < iRows; ++i) {
+            if (pParent->child(i)->hasChildren()) {
+                if (iDepth + 1 >= k_iMaxDepth) {
+                    Sort();
+                    return;
+                }
+                vecStack.emplace_back(pParent->child(i), iDepth + 1);
+            }
+        }
+        if (iRows < 2)
+            continue;
+        if (!SortedRows(pParent, vecKeys, vecRows))
+            bMoves = true;
+        for (int i = 0; i < iRows; ++i) {
+            auto* pItem =
+                dynamic_cast<DeviceTreeItem*>(pParent->child(vecRows[static_cast<size_t>(i)]));
+            if (!pItem) {
+                Sort();
+                return;
+            }
+            pItem->m_iRank = i;
+        }
+    }
+    if (!bMoves)
+        return;
+    m_bRankSorting = true;
+    invisibleRootItem()->sortChildren(0);
+    m_bRankSorting = false;
+}
+
+bool DeviceTreeModel::SortedRows(QStandardItem* pParent, std::vector<SortKey_t>& vecKeys,
+                                 std::vector<int>& vecRows) const
+{
+    const int iRows = pParent->rowCount();
+    vecKeys.clear();
+    vecKeys.reserve(static_cast<size_t>(iRows));
+    for (int i = 0; i < iRows; ++i)
+        vecKeys.push_back(KeyOf(*pParent->child(i)));
+    vecRows.resize(static_cast<size_t>(iRows));
+    std::iota(vecRows.begin(), vecRows.end(), 0);
+    std::stable_sort(vecRows.begin(), vecRows.end(), [&](int a, int b) {
+        return KeyLess(vecKeys[static_cast<size_t>(a)], vecKeys[static_cast<size_t>(b)]);
+    });
+    for (int i = 0; i < iRows; ++i) {
+        if (vecRows[static_cast<size_t>(i)] != i)
+            return false;
+    }
+    return true;
+}
+
 void DeviceTreeModel::SortChildrenOf(QStandardItem* pParent)
 {
     const int iRows = pParent->rowCount();
     if (iRows < 2)
         return;
     std::vector<SortKey_t> vecKeys;
-    vecKeys.reserve(static_cast<size_t>(iRows));
-    for (int i = 0; i < iRows; ++i)
-        vecKeys.push_back(KeyOf(*pParent->child(i)));
-    std::vector<int> vecRows(static_cast<size_t>(iRows));
-    std::iota(vecRows.begin(), vecRows.end(), 0);
-    std::stable_sort(vecRows.begin(), vecRows.end(), [&](int a, int b) {
-        return KeyLess(vecKeys[static_cast<size_t>(a)], vecKeys[static_cast<size_t>(b)]);
-    });
-    bool bSorted = true;
-    for (int i = 0; i < iRows && bSorted; ++i)
-        bSorted = vecRows[static_cast<size_t>(i)] == i;
-    if (bSorted)
+    std::vector<int> vecRows;
+    if (SortedRows(pParent, vecKeys, vecRows))
         return;
     std::vector<int> vecRank(static_cast<size_t>(iRows));
     for (int i = 0; i < iRows; ++i)
@@ -479,15 +549,39 @@ bool DeviceTreeModel::LessThan(const QStandardItem& a, const QStandardItem& b) c
 QStandardItem* DeviceTreeModel::NewItem(const QString& strText, int iNodeType, int64_t iID,
                                         int iDeviceType)
 {
-    auto* pItem = new TreeItem(strText);
-    pItem->setEditable(IsHostNamed(iNodeType));
-    pItem->setData(static_cast<qlonglong>(iID), TREE_ROLE_ID);
-    pItem->setData(iNodeType, TREE_ROLE_NODE_TYPE);
-    pItem->setData(iDeviceType, TREE_ROLE_DEVICE_TYPE);
+    DeviceTreeItem* pItem = nullptr;
+    if (m_bBuilding) {
+        // A build makes thousands of nodes that differ only in text and id: each starts as a
+        // copy of one made for its kind, which costs one copy of the roles instead of a
+        // setData per role.
+        QStandardItem*& pPrototype = m_hashPrototypes[qMakePair(iNodeType, iDeviceType)];
+        if (!pPrototype) {
+            pPrototype = new DeviceTreeItem(QString());
+            InitItem(pPrototype, iNodeType, iID, iDeviceType);
+        }
+        pItem = new DeviceTreeItem(*static_cast<DeviceTreeItem*>(pPrototype));
+        pItem->setText(strText);
+        pItem->setData(static_cast<qlonglong>(iID), TREE_ROLE_ID);
+    } else {
+        pItem = new DeviceTreeItem(strText);
+        InitItem(pItem, iNodeType, iID, iDeviceType);
+    }
     const auto key = qMakePair(iNodeType, static_cast<qint64>(iID));
     if (!m_hashItems.contains(key))
         m_hashItems.insert(key, pItem);
     return pItem;
+}
+
+void DeviceTreeModel::InitItem(QStandardItem* pItem, int iNodeType, int64_t iID,
+                               int iDeviceType) const
+{
+    pItem->setEditable(IsHostNamed(iNodeType));
+    pItem->setData(static_cast<qlonglong>(iID), TREE_ROLE_ID);
+    pItem->setData(iNodeType, TREE_ROLE_NODE_TYPE);
+    pItem->setData(iDeviceType, TREE_ROLE_DEVICE_TYPE);
+    // Cheaper before the node joins the tree than in a pass over it afterwards.
+    if (m_bBuilding && m_bCheckable)
+        pItem->setCheckable(true);
 }
 
 void DeviceTreeModel::AppendEmaps(QStandardItem* pParent, const std::set<int64_t>& setEmapIDs)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace KorvLogic {
 class IDeviceManager;
@@ -121,8 +122,12 @@ private:
     };
     std::unique_ptr<HostListener> m_pHostListener;
 
+    friend class DeviceTreeItem;
+
+    void InitItem(QStandardItem* pItem, int iNodeType, int64_t iID, int iDeviceType) const;
     void Fill();
     void Sort();
+    void SortFresh();
     void SortChildrenOf(QStandardItem* pParent);
     // Deletes every node without recursing through the tree.
     void ReleaseItems();
@@ -143,15 +148,21 @@ private:
     };
     SortKey_t KeyOf(const QStandardItem& item) const;
     bool KeyLess(const SortKey_t& a, const SortKey_t& b) const;
+    // The rows of the parent's children in sorted order; true when that is their order now.
+    bool SortedRows(QStandardItem* pParent, std::vector<SortKey_t>& vecKeys,
+                    std::vector<int>& vecRows) const;
 
     KorvLogic::IDeviceManager* m_pDeviceManager;
     int m_iMode;
     bool m_bBuilt = false;
     bool m_bBuilding = false;
     bool m_bCheckable = false;
+    bool m_bRankSorting = false;
     int m_iSortType = 0;
     int m_iTopDeviceType = 0;
     QHash<QPair<int, qint64>, QStandardItem*> m_hashItems;
+    // Node of each (node type, device type) that a build copies; only while building.
+    QHash<QPair<int, int>, QStandardItem*> m_hashPrototypes;
 };
 
 } // namespace KorvModel
