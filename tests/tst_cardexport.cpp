@@ -54,6 +54,17 @@ QStringList FilesIn(const QString& strDir)
     return QDir(strDir).entryList(QDir::Files | QDir::Hidden);
 }
 
+// The text of a PDF the export writes from strText, as pdftotext reads it back; a null string
+// when the export or the reader failed (strError says why the export did).
+QString PdfTextWritten(const QString& strText, QString& strError)
+{
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath(QStringLiteral("cards.pdf"));
+    if (!CardExport::WritePdf(strPath, strText, strError))
+        return QString();
+    return ReadPdfText(strPath);
+}
+
 } // namespace
 
 class TestCardExport : public QObject
@@ -261,12 +272,9 @@ private slots:
         QVERIFY(!strText.contains(QLatin1String("CITIZEN77")));
         QVERIFY(!strText.contains(QLatin1String("F1")));
 
-        QTemporaryDir dir;
-        const QString strPath = dir.filePath(QStringLiteral("cards.pdf"));
         QString strError;
-        QVERIFY2(CardExport::WritePdf(strPath, strText, strError), qPrintable(strError));
-        const QString strRead = ReadPdfText(strPath);
-        QVERIFY(!strRead.isNull());
+        const QString strRead = PdfTextWritten(strText, strError);
+        QVERIFY2(!strRead.isNull(), qPrintable(strError));
         QCOMPARE(TextLines(strRead), TextLines(strText));
         QCOMPARE(strRead.count(QLatin1Char('\f')) > 1, nRecords > 10);
     }
@@ -317,12 +325,9 @@ private slots:
         const QString strText =
             CardExport::PdfText(vecRecords, QDateTime(QDate(2024, 2, 29), QTime(8, 0)));
 
-        QTemporaryDir dir;
-        const QString strPath = dir.filePath(QStringLiteral("cards.pdf"));
         QString strError;
-        QVERIFY2(CardExport::WritePdf(strPath, strText, strError), qPrintable(strError));
-        const QString strRead = ReadPdfText(strPath);
-        QVERIFY(!strRead.isNull());
+        const QString strRead = PdfTextWritten(strText, strError);
+        QVERIFY2(!strRead.isNull(), qPrintable(strError));
         // Where a wrapped line breaks is the layout's business, and so are ligatures the font
         // draws; the characters are not.
         const auto bare = [](QString str) {
