@@ -56,11 +56,15 @@ Ticks_t MeasureTicks(int iRate, double dSeconds, const std::function<void(uint64
     clock.start();
     iDue = k_iIntervalNs;
     timer.start();
+    // The host stops by itself at the end as well: a GUI thread slower than the rate (a
+    // sanitizer's build) may be inside one long pass of the loop then, and must not find an
+    // ever longer queue behind it.
+    const auto tRun = std::chrono::duration<double>(dSeconds);
     std::thread host([&] {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point tStart = Clock::now();
         uint64_t nSent = 0;
-        for (int iSlice = 1; !bStop.load(); ++iSlice) {
+        for (int iSlice = 1; !bStop.load() && Clock::now() - tStart < tRun; ++iSlice) {
             std::this_thread::sleep_until(tStart + std::chrono::milliseconds(iSlice));
             const double dElapsed = std::chrono::duration<double>(Clock::now() - tStart).count();
             const uint64_t nDue = static_cast<uint64_t>(dElapsed * iRate);
